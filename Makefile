@@ -1,0 +1,36 @@
+# Every target installs what it lacks first. CMAKE_FLAGS passes build settings, ARGS reaches the program.
+INSTALL := scripts/install_packages.sh
+SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+JOBS ?= $(shell nproc)
+
+# $(call build,PRESET,TARGET,more settings)
+build = cmake --preset $(1) --log-level=WARNING $(3) $(CMAKE_FLAGS) && cmake --build build/$(1) -j $(JOBS) --target $(2)
+
+.PHONY: all run test rehearse format check-format clean
+
+all:
+	@$(INSTALL) desktop
+	$(call build,release,waterlab,-DWATERLAB_TESTS=OFF)
+
+run: all
+	build/release/bin/waterlab $(ARGS)
+
+test:
+	@$(INSTALL) desktop test
+	$(call build,release,all,-DWATERLAB_TESTS=ON)
+	ctest --test-dir build/release -j $(JOBS) --output-on-failure
+
+rehearse:
+	@$(INSTALL) desktop test
+	$(call build,release,rehearse,-DWATERLAB_TESTS=ON)
+
+format:
+	@$(INSTALL) style
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@$(INSTALL) style
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,21 @@
+// Put in front of every shader. Colours arrive and leave as sRGB; light is summed in between, with a gamma
+// of 2 standing in for the exact curve.
+vec3 toLinear(vec3 color) { return color * color; }
+vec3 toDisplay(vec3 light) { return sqrt(light); }
+
+// The light that reaches a matt surface: the bright ceiling, what the bench throws back, and the windows.
+vec3 daylight(vec3 normal, vec3 towardsLight) {
+  vec3 ambient = mix(vec3(0.58, 0.58, 0.59), vec3(0.76, 0.78, 0.81), normal.y * 0.5 + 0.5);
+  return ambient + vec3(0.40, 0.38, 0.35) * max(dot(normal, towardsLight) * 0.9 + 0.1, 0.0);
+}
+
+// The windows, mirrored in a curved, glossy surface as two upright streaks.
+float windowGlint(vec3 normal, vec3 towardsEye) {
+  float across = dot(normal, normalize(cross(towardsEye, vec3(0.0, 1.0, 0.001))));
+  float first = smoothstep(0.16, 0.06, abs(across + 0.56));
+  float second = smoothstep(0.07, 0.02, abs(across - 0.72));
+  return first + 0.5 * second;
+}
+
+vec4 premultiplied(vec3 color, float alpha) { return vec4(color * alpha, alpha); }
+vec4 over(vec4 top, vec4 below) { return top + below * (1.0 - top.a); }

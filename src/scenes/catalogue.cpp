@@ -1,0 +1,23 @@
+#include "scenes/catalogue.h"
+
+#include "scenes/hx/hx0/scene.h"
+#include "scenes/menus/menus.h"
+
+namespace waterlab::scenes {
+
+SceneCatalogue catalogue() {
+  return {
+      {std::string(kFirstScene), [](Scene& scene) { buildCoverPage(scene, configuredLinks()); }},
+      {"HX_Zhu", buildMenu},
+      {"asd2_2", buildMenu},
+      {"HX0", buildAlkalinityTitration},
+  };
+}
+
+std::vector<std::string> names() {
+  std::vector<std::string> names;
+  for (const auto& entry : catalogue()) names.push_back(entry.first);
+  return names;
+}
+
+}  // namespace waterlab::scenes

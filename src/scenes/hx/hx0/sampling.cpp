@@ -1,0 +1,95 @@
+#include "scenes/hx/common/pipetting.h"
+#include "scenes/hx/common/sink_displays.h"
+#include "scenes/hx/hx0/stations.h"
+#include "scenes/labware/bottles.h"
+#include "scenes/labware/flasks.h"
+#include "scenes/labware/flows.h"
+#include "scenes/labware/pipettes.h"
+#include "scenes/motion/staging.h"
+
+namespace waterlab::scenes::hx0 {
+namespace {
+
+void pipetteWashing(const TitrationBench& bench, Node& rack, Node& washBottle) {
+  Node& pipette = rack.child("HYG");
+  const Place beforeRack(0, kRackedHeight + 0.15f, -0.7f);
+  whenSwitchedOn(pipette, "ToSink", 1.4f)
+      .take()
+      .moveTo(beforeRack)
+      .by(0.4f)
+      .carryTo(waitingAtSink(bench), 0.4f);
+  clip(pipette, "ToRack", 1.3f).when("yes").carryTo(beforeRack, 0.4f).by(0.9f).goHome().letGo();
+
+  highTapWater(bench, bench.taps, "Gao_LiuShui");
+  pipetteUnderTap(bench, transferPipette(bench.sink, {"HYG_Xi2"}), pipette, "daoshui1");
+  Node& rinse = bench.sink.addChild("HYGShuiPingXi_F");
+  pureWaterRinse(rinse, transferPipette(rinse, {"Pipette"}), pipette, washBottle, 5);
+}
+
+// The stopper comes out for the first portion and goes back when the second has been delivered.
+void stopper(Node& bottle, Node& firstPipette, Node& secondPipette) {
+  Node& stopper = bottle.child("Stopper");
+  const Place onBench = Place(-0.75f, kStopperHead, -0.3f).leaning(180);
+  clip(stopper, "Out", 0.6f).lift(0.35f).by(0.2f).carryTo(onBench, 0.5f);
+  clip(stopper, "In", 0.8f)
+      .carryTo(Place(0, kReagentBottleHeight + 0.35f, 0).upright(), 0.5f)
+      .by(0.55f)
+      .goHome();
+  onShown(firstPipette, [&stopper] { stopper.get<Animator>().play("Out"); });
+  onHidden(secondPipette, [&stopper] { stopper.get<Animator>().play("In"); });
+}
+
+void twoPortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& flask) {
+  Node& rinse = pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan3", "XSQ_HYG_RYP_Zhuan3");
+  Node& sample = pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2");
+  const Place overBottle = Place(bottle.child("Mouth")).above(0.15f).upright().withIts("Tip");
+  const Place overFlask = Place(flask.child("Mouth")).above(0.4f).upright().withIts("Tip");
+  whenShown(rinse, 1.1f)
+      .from(rack.child("HYG_RYP"))
+      .carryTo(overBottle, 0.3f)
+      .by(0.7f)
+      .moveTo(dippedInto(bottle));
+  whenShown(sample, 0.5f).from(overBottle).moveTo(dippedInto(bottle));
+  stopper(bottle, rinse, sample);
+
+  // The flask's animator is switched on 1.5 s before the liquid runs, which is the time to bring the pipette.
+  // A delivery switches it on again for a single frame; the pause keeps that frame from moving anything.
+  Motion receive = whenSwitchedOn(flask, "Receive", 1.45f);
+  for (Node* pipette : {&rinse, &sample}) {
+    receive.alongside(*pipette).until(0.1f).moveTo(overBottle).moveTo(overFlask).moveTo(inNeckOf(flask));
+    Node& running = stream(bench.desk, "Delivered",
+                           {.sources = {pipette->child("Tip")}, .downTo = 0.05f, .radius = 0.018f});
+    whenSwitchedOn(*pipette, "Deliver", 2.7f)
+        .show(running)
+        .until(1.65f)
+        .hide(running)
+        .moveTo(overFlask)
+        .by(2.1f)
+        .moveTo(overBottle);
+    onHidden(*pipette, [&running] { running.hide(); });
+  }
+  clip(rinse, "BackToBottle", 0.5f).when("yes").moveTo(overBottle);
+
+  // The routines close a bottle through this animator; here the stopper follows the pipette instead.
+  idleAnimator(bench.desk.addChild("RYP_Zhuan").addChild("RYP_Zhuan_G"));
+}
+
+}  // namespace
+
+void samplingStation(const TitrationBench& bench) {
+  Node& water =
+      clickable(washBottle(bench.root, {"JiShui", kWashBottle}), {{-0.5f, 0, -0.45f}, {0.5f, 2, 0.45f}});
+  Node& rack = rackedPipette(bench, kRack);
+  Node& bottle = clickable(stopperedBottle(bench.root, {"GKP_SY", kSampleBottle}, {"水样"}));
+  Node& flask = clickable(conicalFlask(bench.root, {"GKP", kFlask}));
+  pourInto(flask, {.name = "对象001", .emptyAt = 0.5f, .fullAt = 0, .fill = 0}).hide();
+
+  flaskWashing(bench, flask, water);
+  pipetteWashing(bench, rack, water);
+  twoPortions(bench, rack, bottle, flask);
+
+  // The same flask once it holds the sample.
+  catchDrops(pourInto(clickable(conicalFlask(bench.desk, {"GKP_ZM_1", kFlask})).hide()));
+}
+
+}  // namespace waterlab::scenes::hx0

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "scenes/labware/parts.h"
+
+namespace waterlab::scenes {
+
+// Pipettes have their origin in the middle, where a camera should look.
+inline constexpr float kPipetteTip = -1.9f;
+inline constexpr float kPipetteTop = 1.5f;
+inline constexpr float kPipetteMark = 0.85f;
+
+// With a belly and one ring mark.
+Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume = "50mL");
+
+// Straight, with a scale.
+Node& graduatedPipette(Node& parent, const Spot& spot);
+
+// A rubber suction bulb, its nozzle pointing down at its origin. The child "Rubber" is what gets squeezed.
+Node& suctionBulb(Node& parent, const Spot& spot);
+
+// Holds pipettes upright in open notches at x = -0.4, 0 and 0.4, with their origin at kRackedHeight.
+Node& pipetteRack(Node& parent, const Spot& spot);
+inline constexpr float kRackedHeight = 0.1f - kPipetteTip;
+
+}  // namespace waterlab::scenes

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/labware/parts.h"
+
+namespace waterlab::scenes {
+
+inline constexpr float kStoveTop = 0.52f;
+
+// An electric hot plate. Its hidden child "Glow" is the hot ring and the pilot lamp; "Knob" turns about z.
+Node& stove(Node& parent, const Spot& spot);
+
+}  // namespace waterlab::scenes

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/widgets/theme.h"
+
+namespace waterlab::scenes {
+
+// The bar along the top of the screen, left of the menu button, that tells the student what to do.
+struct HintBox {
+  Node& bar;
+  Text& label;
+  Button& acknowledge;
+};
+
+struct HintBoxNames {
+  std::string bar = "CZTSBI";
+  std::string label = "TSKT";
+  std::string acknowledge = "IKnow";
+};
+
+HintBox hintBox(Node& canvas, std::string_view firstHint, const HintBoxNames& names = {});
+
+}  // namespace waterlab::scenes

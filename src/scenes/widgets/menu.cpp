@@ -1,0 +1,31 @@
+#include "scenes/widgets/menu.h"
+
+namespace waterlab::scenes {
+namespace {
+
+constexpr float kWidth = 170, kRow = 54, kGap = 6;
+
+}  // namespace
+
+using theme::kBarHeight;
+using theme::kMargin;
+
+ExperimentMenu::ExperimentMenu(Node& canvas)
+    : list_(box(canvas, "MenuItems", topRight(kMargin, kMargin + kBarHeight + kGap, kWidth, kGap)).hide()) {
+  button(canvas, "菜单", topRight(kMargin, kMargin, kMenuButtonWidth, kBarHeight), "菜单", Emphasis::Strong)
+      .addListener([&list = list_] {
+        list.setActive(!list.active());
+        list.moveToFront();
+      });
+}
+
+Button& ExperimentMenu::item(const std::string& caption, std::function<void()> action) {
+  auto& rect = list_.get<UiRect>();
+  const float top = rect.size().y;
+  rect.setSize({kWidth, top + kRow + kGap});
+  Button& item = button(list_, caption, topLeft(kGap, top, kWidth - 2 * kGap, kRow), caption);
+  if (action) item.addListener(std::move(action));
+  return item.addListener([&list = list_] { list.hide(); });
+}
+
+}  // namespace waterlab::scenes

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/physics/raycast.h"
+#include "titration_hx/common/titration_component.h"
+
+namespace waterlab::hx {
+
+// The frame of the three scene controllers, which sit on "Main Camera": the click dispatch, and the stretches
+// of procedure that the experiments have in common.
+class Controller : public TitrationComponent {
+ public:
+  // A DDG_ShuiDi has landed.
+  virtual void dropLanded() {}
+
+ protected:
+  // On a press that hits something, runs `clickRules`.
+  void dispatchClick();
+  virtual void clickRules() = 0;
+
+  Node& clicked() const { return *H_SX.node; }
+  bool hit(std::string_view name) const { return clicked().name() == name; }
+
+  // One branch of a click rule. It is skipped as a whole while a routine that it started is still running, so
+  // a second click cannot write a late hint over later steps. Each lambda in the source is its own branch.
+  template <class Effects>
+  void branch(Effects effects) {
+    static char identity;
+    runBranch(&identity, effects);
+  }
+
+  // A branch for one hint; true if that hint was showing, so that `||` chains alternatives.
+  template <class Effects>
+  bool at(hint::Hint text, Effects effects) {
+    if (!hintIs(text)) return false;
+    branch(effects);
+    return true;
+  }
+
+  // Starts a routine for the branch being run. Outside any branch, runs of it may overlap.
+  void run(Routine routine) { startRoutine(std::move(routine), branch_); }
+
+  // The conical flask at the sink (flask_washing.cpp). `flask` is the path of one of the sink's flasks.
+  Routine swirlUnderTap();
+  Routine rinseFlaskWithPureWater();
+  Routine pourOut(std::string flask, float& level);
+
+  // The transfer pipette (pipetting.cpp). `assembly` is the path of a pipette with its bulb and hands.
+  static std::string handOf(const std::string& assembly);
+  Routine washPipetteUnderTap();
+  void showPipetteRinse();
+  Routine drawIntoPipette(std::string assembly, float& level);
+  Routine setToMark(std::string assembly, std::string bulb, float step, float tick);
+  Routine runOutIntoFlask(std::string assembly, int steps);
+  void finishDelivery(hint::Hint next);
+
+  Hit H_SX;               // 射线, "ray": what the last press hit.
+  Ref<Node> Wexo_GKP;     // The conical flask on the bench.
+  Ref<Node> Wexo_HYG;     // The transfer pipette.
+  Ref<Node> Wexo_JiShui;  // The pure-water bottle.
+
+  // Liquid levels. They carry over from one routine to the next.
+  float QXGKP_float = 0;                      // 清洗, "wash": the flask being poured out.
+  float QXGKP_float2 = 0;                     // The same after the pure-water rinse.
+  float QXGKP_float3 = 4;                     // The flask under the wash bottle.
+  float XSQ_HYG_RYP_Zhuan_ie_float2 = 0.49f;  // The pipette under the bulb.
+  float GKP1_ie_float = -0.52f;               // The pipette that delivers.
+  float GKP_001_float = 0.5f;                 // The flask that receives.
+
+ private:
+  void runBranch(const void* identity, const std::function<void()>& effects);
+
+  const void* branch_ = nullptr;
+};
+
+}  // namespace waterlab::hx

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/input_field.h"
+#include "support/rehearsal.h"
+#include "titration_hx/common/orbit_camera.h"
+#include "titration_hx/hx0/hints.h"
+
+namespace waterlab::testing {
+namespace {
+
+using namespace hx::hint;
+using ::testing::IsEmpty;
+
+struct Mishap {
+  const char* name;
+  Hint at;
+  Action happens;
+
+  friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
+};
+
+// Clicks `target`, and again while the routine runs; then goes on without delay.
+Action secondClick(const char* target, float after) {
+  return [=](Student& student) {
+    student.click(target);
+    student.wait(after);
+    const auto point = student.spot(target);
+    ASSERT_TRUE(point) << "the second click must be possible";
+    student.clickAt(*point);
+  };
+}
+
+const Mishap kMishaps[] = {
+    {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, secondClick("JiShui", 3.5f)},
+    {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, secondClick("JiShui", 4.5f)},
+    {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, secondClick("GKP_ZM_1", 6.5f)},
+    {"SecondClickOnTap", kWashPipette, secondClick("shuiNo_Gao", 5.5f)},
+};
+
+class HX0Mishap : public ::testing::TestWithParam<Mishap> {};
+
+TEST_P(HX0Mishap, LeavesTheHintsOfACorrectRun) {
+  Rehearsal correct("HX0"), lab("HX0");
+  correct.playToEnd();
+  lab.playTo(GetParam().at);
+  GetParam().happens(lab.student);
+  lab.playToEnd();
+  EXPECT_EQ(lab.hints, correct.hints);
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HX0Mishap, ::testing::ValuesIn(kMishaps));
+
+TEST(HX0, CanBeFinishedAgainAfterTheStopcockWasOpenedAtTheEnd) {
+  Rehearsal lab("HX0");
+  lab.playToEnd();
+  lab.student.drag("SSDDGKG", {0, -110});
+  ASSERT_EQ(lab.hint(), kStopLastTitration);
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(HX0, BenchIsDeadUntilTheIntroIsAcknowledged) {
+  Rehearsal lab("HX0");
+  lab.student.click("HYG");
+  EXPECT_EQ(lab.find("Main Camera").get<hx::mk2maxCamera>().targetTO->name(), "ZM_V3");
+  lab.student.click("IKnow");
+  lab.student.click("HYG");
+  EXPECT_EQ(lab.find("Main Camera").get<hx::mk2maxCamera>().targetTO->name(), "HYG");
+  EXPECT_EQ(lab.hint(), kWashFlask);
+}
+
+TEST(HX0, FirstTitrationEndsOnlyOnAReleaseWithTheStopcockClosed) {
+  Rehearsal lab("HX0", {.device = Device::Touch});
+  lab.playTo(kStartFirstTitration);
+  const float pitch = lab.find("Main Camera").get<hx::mk2maxCamera>().yDeg;
+  lab.student.drag("SSDDGKG", {0, -48}, 0.1f);  // 12 degrees.
+  EXPECT_EQ(lab.hint(), kStopFirstTitration);
+  EXPECT_TRUE(lab.shown("shudi__DDG"));
+  lab.student.drag("SSDDGKG", {0, 8});  // Back to 10.
+  EXPECT_EQ(lab.hint(), kReadFirstEndPoint);
+  EXPECT_FALSE(lab.shown("shudi__DDG"));
+  EXPECT_EQ(lab.find("Main Camera").get<hx::mk2maxCamera>().yDeg, pitch) << "the drag must not orbit";
+}
+
+TEST(HX0, LevelsCarryOverBetweenRoutines) {
+  Rehearsal lab("HX0");
+  const auto level = [&](const char* path) {
+    return lab.find(path).get<MeshRenderer>().material.textureOffset.y;
+  };
+  lab.playTo(kWashUsedPipette);
+  EXPECT_NEAR(level("SC/GKP_SC_F2/GKP_SC/QuanYM"), 2.4f, 1e-3f);
+  EXPECT_NEAR(level("ZM/HYG_RYP_Zhuan2/XinHYG_YMA"), 0.49f, 1e-3f);
+  EXPECT_NEAR(level("GKP/对象001"), -0.005f, 1e-3f);
+}
+
+TEST(HX0, ParallelDeterminationKeepsTheEntriesAndResetClearsThem) {
+  Rehearsal lab("HX0");
+  const auto entry = [&](const std::string& path) {
+    return lab.find("Canvas/SYSJ_HX0/" + path).get<InputField>().text();
+  };
+  lab.student.chooseFromMenu("实验数据");
+  lab.student.click("SYSJ_HX0_SJ/InputField9");
+  lab.student.type("12.40");
+  lab.student.pressKey(Key::Tab);
+  lab.student.type("2.38");
+  lab.student.chooseFromMenu("平行测定");
+  lab.student.wait(0.1f);
+  EXPECT_FALSE(lab.shown("SYSJ_HX0"));
+  EXPECT_EQ(entry("SYSJ_HX0_SJ/InputField9"), "12.40");
+  EXPECT_EQ(entry("Bai/InputField9"), "2.38");
+
+  lab.student.chooseFromMenu("重置");
+  lab.student.wait(0.1f);
+  EXPECT_EQ(entry("SYSJ_HX0_SJ/InputField9") + entry("Bai/InputField9"), "");
+}
+
+}  // namespace
+}  // namespace waterlab::testing
