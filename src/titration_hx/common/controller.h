@@ -53,6 +53,12 @@ class Controller : public TitrationComponent {
   Routine runOutIntoFlask(std::string assembly, int steps);
   void finishDelivery(hint::Hint next);
 
+  // The graduated pipette (graduated_pipette.cpp). `display` is the path of one of the sink's "QshuiXiXLG".
+  Routine washGraduatedPipette(std::string display, Ref<Node> pipette, float lastWait);
+  Routine pourOffGraduatedPipette(std::string display);
+  void showGraduatedPipetteRinse(float heading = -86);
+  void endPureWaterRinse(const char* display = "SC/XiXLG");
+
   Hit H_SX;               // 射线, "ray": what the last press hit.
   Ref<Node> Wexo_GKP;     // The conical flask on the bench.
   Ref<Node> Wexo_HYG;     // The transfer pipette.

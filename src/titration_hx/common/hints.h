@@ -15,6 +15,7 @@ inline constexpr Hint kRinseFlaskWithPureWater = "　　请点击纯水瓶清洗
 inline constexpr Hint kRinsePipetteWithPureWater = "　　请点击纯水瓶，用纯水清洗移液管。";
 inline constexpr Hint kDeliverSample = "　　请点击锥形瓶用移液管移动水样于锥形瓶中。";
 inline constexpr Hint kWashUsedPipette = "　　请点击水龙头清洗移液管。";
+inline constexpr Hint kWipeGraduatedPipette = "　　吸量管清洗后用擦镜纸吸干其外表水。";
 inline constexpr Hint kOpenDataForm = "　　请点击菜单中的实验数据按钮，填写实验数据并计算。";
 inline constexpr Hint kPleaseTidyUp = "　　请将使用后的试剂、药品盖好归位,仪器清洗后放置回原位。";
 inline constexpr Hint kFinished = "　　实验完成！";

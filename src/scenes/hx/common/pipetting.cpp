@@ -1,6 +1,8 @@
 #include "scenes/hx/common/pipetting.h"
 
+#include "scenes/labware/flows.h"
 #include "scenes/labware/pipettes.h"
+#include "scenes/motion/staging.h"
 
 namespace waterlab::scenes {
 namespace {
@@ -8,18 +10,62 @@ namespace {
 constexpr float kStemRadius = 0.048f;
 constexpr Vec3 kHandAtTop{0, kPipetteTop - kCappedTop, 0};
 
-// Its animator slides it up to close the pipette with the index finger, which lifts on "yes".
-void rightHand(Node& holder) {
-  Node& hand = holder.addChild("Shou_Guan_ST22", kHandAtTop - kUp * 0.55f);
-  MeshRenderer& skin = drawSolid(hand.addChild("male_hand_high_l"), handMesh(HandPose::Holding, kStemRadius));
-  const auto poses = [&skin](HandPose pose) {
-    return [&skin, pose] { skin.mesh = handMesh(pose, kStemRadius); };
+Node& hand(Node& holder, const std::string& name, Vec3 at, HandPose pose) {
+  Node& hand = holder.addChild(name, at);
+  drawSolid(hand.addChild("male_hand_high_l"), handMesh(pose, kStemRadius));
+  return hand;
+}
+
+std::function<void()> poses(Node& hand, HandPose pose) {
+  return [&skin = hand.child("male_hand_high_l").get<MeshRenderer>(), pose] {
+    skin.mesh = handMesh(pose, kStemRadius);
   };
-  whenSwitchedOn(hand, "Close", 0.5f).moveTo(kHandAtTop).by(0.3f).then(poses(HandPose::Capping));
-  clip(hand, "Open", 0.1f).when("yes").from(kHandAtTop).then(poses(HandPose::FingerLifted));
 }
 
 }  // namespace
+
+Node& pipetteHand(Node& holder, const std::string& name) {
+  Node& right = hand(holder, name, kHandAtTop - kUp * 0.55f, HandPose::Holding);
+  whenSwitchedOn(right, "Close", 0.5f)
+      .when("yes", false, "Open")
+      .moveTo(kHandAtTop)
+      .by(0.3f)
+      .then(poses(right, HandPose::Capping));
+  clip(right, "Open", 0.1f).when("yes").from(kHandAtTop).then(poses(right, HandPose::FingerLifted));
+  return right;
+}
+
+Node& cappingHand(Node& holder, const std::string& name) {
+  Node& right = hand(holder, name, kHandAtTop, HandPose::Capping);
+  clip(right, "Open", 0.3f).byDefault().until(0.25f).then(poses(right, HandPose::FingerLifted));
+  return right;
+}
+
+Node& liftedFinger(Node& holder, const std::string& name) {
+  return hand(holder, name, kHandAtTop, HandPose::FingerLifted).hide();
+}
+
+Node& bulbOn(Node& pipette, const std::string& name, float squeeze, float draw) {
+  Node& bulb = clickable(suctionBulb(pipette, {name, kUp * kPipetteTop}));
+  handOn(bulb, Side::Left);
+  drawsLiquid(bulb, squeeze, draw);
+  return bulb;
+}
+
+Node& runsOut(Node& pipette, Node& liquid, float downTo) {
+  constexpr int kFramesBetweenSteps = 5;  // The slowest routines lower a level every 0.05 s.
+  const Material& material = liquid.get<MeshRenderer>().material;
+  Node& running = stream(
+      pipette.scene().root(), "RunningOut",
+      {.sources = {pipette.child("Tip")}, .downTo = downTo, .color = material.color, .radius = 0.018f});
+  whileShown(liquid, [&running, &material, last = 0.f, frames = 0]() mutable {
+    const float fall = std::exchange(last, material.fill()) - material.fill();
+    frames = fall > 0 && fall < 0.3f ? kFramesBetweenSteps : frames - 1;  // A jump is a new portion.
+    running.setActive(frames > 0);
+  });
+  onHidden(liquid, [&running] { running.hide(); });
+  return running;
+}
 
 Node& rackedPipette(const TitrationBench& bench, Vec3 at) {
   Node& rack = pipetteRack(bench.root, {"jiazione", at});
@@ -33,6 +79,8 @@ Place waitingAtSink(const TitrationBench& bench) { return Place(bench.sink, {0.7
 Place dippedInto(Node& vessel) { return Place(vessel).above(0.25f).upright().withIts("Tip"); }
 
 Place inNeckOf(Node& vessel) { return Place(vessel.child("Mouth")).above(-0.4f).upright().withIts("Tip"); }
+
+Place overMouth(Node& vessel) { return Place(vessel.child("Mouth")).above(0.2f).upright().withIts("Tip"); }
 
 void drawsLiquid(Node& bulb, float squeeze, float draw) {
   whenSwitchedOn(bulb, "Draw", squeeze + draw + 0.4f)
@@ -59,12 +107,9 @@ Node& pipetteWithBulb(Node& parent, const std::string& name, const std::string& 
                      .emptyAt = 0.49f,
                      .fullAt = -0.62f,
                      .fill = 0});
-  rightHand(pipette.addChild("XLG_LSM_Guan22 (1)"));
-  drawSolid(pipette.addChild("SZ_TaiQi", kHandAtTop).hide(), handMesh(HandPose::FingerLifted, kStemRadius));
-
-  Node& rubber = clickable(suctionBulb(pipette, {bulb, kUp * kPipetteTop}));
-  handOn(rubber, Side::Left);
-  drawsLiquid(rubber, 1, 1.85f);
+  pipetteHand(pipette.addChild("XLG_LSM_Guan22 (1)"), "Shou_Guan_ST22");
+  liftedFinger(pipette, "SZ_TaiQi");
+  bulbOn(pipette, bulb, 1, 1.85f);
   return pipette;
 }
 

@@ -151,7 +151,7 @@ Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original
   return pipette;
 }
 
-void pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds) {
+Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds) {
   constexpr float kFill = 0.5f;
   const HeldTube held(tube, kWater, Side::Left);
   Node& bottle = washBottle(standsIn(display.hide(), benchWashBottle), {"WashBottle"});
@@ -178,6 +178,7 @@ void pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBo
       .draining(held.water, kFill)
       .hide(drained);
   squirt(motion, bottle, benchWashBottle, mouth, jet, arrived, filled);
+  return motion;
 }
 
 void pourIntoBurette(Node& display, const HeldTube& burette, Node& bottle, float fill, float seconds) {

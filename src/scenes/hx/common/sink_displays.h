@@ -36,7 +36,7 @@ Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original
 
 // Within `seconds` of `display` being shown, a wash bottle squirts into `tube`, which is rolled and drained.
 // `tube` is a child of `display`, and `display` lies at the sink's origin.
-void pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds);
+Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds);
 
 // Within `seconds` of `display` being shown, `bottle` is poured into `burette`; both are its children.
 void pourIntoBurette(Node& display, const HeldTube& burette, Node& bottle, float fill, float seconds);
