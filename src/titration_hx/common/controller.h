@@ -59,10 +59,23 @@ class Controller : public TitrationComponent {
   void showGraduatedPipetteRinse(float heading = -86);
   void endPureWaterRinse(const char* display = "SC/XiXLG");
 
-  Hit H_SX;               // 射线, "ray": what the last press hit.
-  Ref<Node> Wexo_GKP;     // The conical flask on the bench.
-  Ref<Node> Wexo_HYG;     // The transfer pipette.
-  Ref<Node> Wexo_JiShui;  // The pure-water bottle.
+  // The alkaline burette (alkaline_burette.cpp). Each scene adds its own camera presets to these.
+  Routine washBuretteUnderTap();     // Follows the showing of the tap's water; asks for pure water.
+  void showBuretteRinse();           // For a click on the wash bottle.
+  Routine squirtIntoBurette();       // The pure-water rinse: its first 3 s,
+  Routine drainPureWater();          // and the rest.
+  Routine pourRinsePortion();        // Thiosulfate for the rinse; its display is left shown.
+  Routine drainBurette(float rest);  // Of whichever burette is shown at the sink.
+  Routine fillBurette(float rest);   // Asks for the start reading.
+  void viewStartReading();           // Asks for the clamp.
+  void showFinalReading(const std::string& burette, int image);  // "DDGJSYM2" to "DDGJSYM5", by number.
+  int drawFinalReading(const std::string& burette);              // Shows one by chance; returns its number.
+
+  Hit H_SX;                // 射线, "ray": what the last press hit.
+  Ref<Node> Wexo_GKP;      // The conical flask on the bench.
+  Ref<Node> Wexo_HYG;      // The transfer pipette.
+  Ref<Node> Wexo_JiShui;   // The pure-water bottle.
+  Ref<Node> Wexo_LDLSN_F;  // 硫代硫酸钠: the thiosulfate bottle.
 
   // Liquid levels. They carry over from one routine to the next.
   float QXGKP_float = 0;                      // 清洗, "wash": the flask being poured out.
@@ -73,6 +86,7 @@ class Controller : public TitrationComponent {
   float GKP_001_float = 0.5f;                 // The flask that receives.
 
  private:
+  Routine pourThiosulfate();
   void runBranch(const void* identity, const std::function<void()>& effects);
 
   const void* branch_ = nullptr;

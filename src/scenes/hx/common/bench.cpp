@@ -86,7 +86,10 @@ Node& titrationStand(const TitrationBench& bench, Vec3 at) {
             {kRodOffset + Vec3{-0.3f, 0.55f, -0.3f}, kRodOffset + Vec3{0.4f, kRodHeight, 0.3f}});
 
   Node& clamp = buretteClamp(stand, {"JiaZi_DDG"});
-  whenSwitchedOn(clamp, "Open", 0.7f).alongside(clamp.child("Jaw")).turnBy(55, kUp);
+  whenSwitchedOn(clamp, "Open", 0.7f)
+      .when("yes", false, "Close")
+      .alongside(clamp.child("Jaw"))
+      .turnBy(55, kUp);
   clip(clamp, "Close", 0.5f).when("yes").alongside(clamp.child("Jaw")).goHome();
   return stand;
 }

@@ -26,7 +26,7 @@ Node& framed(Node& target, Vec3 offset);
 Node& highTapWater(const TitrationBench& bench, Node& parent, const std::string& name);
 
 // The stand of a burette under the root "DDG": the base "DDG_GKP", the rod "DDJ" and the clamp "JiaZi_DDG",
-// whose animator opens it when switched on and closes it on "yes".
+// whose animator opens it when switched on and keeps it closed while "yes" is set.
 Node& titrationStand(const TitrationBench& bench, Vec3 at);
 
 }  // namespace waterlab::scenes

@@ -151,34 +151,35 @@ Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original
   return pipette;
 }
 
-Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds) {
-  constexpr float kFill = 0.5f;
-  const HeldTube held(tube, kWater, Side::Left);
+Motion pureWaterSquirt(Node& display, const HeldTube& held, Node& original, Node& benchWashBottle,
+                       float seconds, float arrived, float filled) {
   Node& bottle = washBottle(standsIn(display.hide(), benchWashBottle), {"WashBottle"});
-  const Pose filling = held.beingFilled().poseFor(tube, tube.local);
-  const Vec3 mouth = filling.position + filling.rotation * tube.child("Mouth").local.position;
+  const Pose filling = held.beingFilled().poseFor(held.tube, held.tube.local);
+  const Vec3 mouth = filling.position + filling.rotation * held.tube.child("Mouth").local.position;
   Node& jet =
       stream(display, "Jet", {.sources = {bottle.child("Tip")}, .downTo = mouth.y - 0.05f, .radius = 0.02f});
-  Node& drained = drainStream(display, "Drained", {tube});
-
-  const float arrived = 0.15f * seconds, filled = 0.38f * seconds;
   Motion motion = whenShown(display, seconds);
-  motion.alongside(tube)
+  squirt(motion, bottle, benchWashBottle, mouth, jet, arrived, filled);
+  return motion.alongside(held.tube)
       .from(Place::poseOf(original))
       .moveTo(held.beingFilled())
       .by(arrived)
       .until(filled)
-      .filling(held.water, 0, kFill)
+      .filling(held.water, 0, kRinseFill);
+}
+
+Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds) {
+  const HeldTube held(tube, kWater, Side::Left);
+  Node& drained = drainStream(display, "Drained", {tube});
+  return pureWaterSquirt(display, held, original, benchWashBottle, seconds, 0.15f * seconds, 0.38f * seconds)
       .moveTo(held.level())
       .roll(2)
       .moveTo(held.draining())
       .by(0.75f * seconds)
       .show(drained)
       .until(0.96f * seconds)
-      .draining(held.water, kFill)
+      .draining(held.water, kRinseFill)
       .hide(drained);
-  squirt(motion, bottle, benchWashBottle, mouth, jet, arrived, filled);
-  return motion;
 }
 
 void pourIntoBurette(Node& display, const HeldTube& burette, Node& bottle, float fill, float seconds) {

@@ -34,6 +34,14 @@ Node& drainStream(Node& parent, const std::string& name, std::initializer_list<R
 // stream `drained` is the logic's to show, halfway through.
 Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original, const std::string& drained);
 
+// How full a tube is for a rinse.
+inline constexpr float kRinseFill = 0.5f;
+
+// The clip of `display` in which a wash bottle squirts into `held` from `arrived` to `filled`, and goes back
+// within a second. What is added to the clip goes on with the tube.
+Motion pureWaterSquirt(Node& display, const HeldTube& held, Node& original, Node& benchWashBottle,
+                       float seconds, float arrived, float filled);
+
 // Within `seconds` of `display` being shown, a wash bottle squirts into `tube`, which is rolled and drained.
 // `tube` is a child of `display`, and `display` lies at the sink's origin.
 Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds);
