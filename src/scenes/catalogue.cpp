@@ -1,6 +1,7 @@
 #include "scenes/catalogue.h"
 
 #include "scenes/hx/hx0/scene.h"
+#include "scenes/hx/hx1/scene.h"
 #include "scenes/menus/menus.h"
 
 namespace waterlab::scenes {
@@ -11,6 +12,7 @@ SceneCatalogue catalogue() {
       {"HX_Zhu", buildMenu},
       {"asd2_2", buildMenu},
       {"HX0", buildAlkalinityTitration},
+      {"HX1", buildDissolvedOxygen},
   };
 }
 

@@ -88,6 +88,18 @@ Node& dropperBottle(Node& parent, const Spot& spot, const Reagent& reagent) {
   return bottle(parent, spot, reagent, form);
 }
 
+Node& oxygenBottle(Node& parent, const Spot& spot) {
+  static const BottleForm form(0.37f, 0.15f, kOxygenBottleHeight);
+  Node& bottle = group(parent, spot);
+  drawGlass(bottle, form.glass);
+  bottle.add<Cavity>(form.inside, form.height - 0.12f, 0.f);
+  stickLabel(bottle, "溶氧瓶", form.radius, 0.7f, {0.62f, 0.24f});  // Small, to leave the contents in sight.
+  bottle.addChild("Mouth", {0, form.height, 0});
+  bottle.addChild("Lip", {-form.neck, form.height, 0});
+  addGrip(bottle, form.height / 2, form.radius);
+  return bottle;
+}
+
 Node& groundStopper(Node& parent, const Spot& spot, Color glass) {
   static const MeshPtr mesh = Shape()
                                   .lathe({{0, -0.2f},

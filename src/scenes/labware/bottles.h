@@ -23,6 +23,10 @@ inline constexpr float kStopperHead = 0.2f;
 // A reagent bottle with its stopper, "Stopper", in it.
 Node& stopperedBottle(Node& parent, const Spot& spot, const Reagent& reagent);
 
+// For dissolved oxygen; open and empty. A `groundStopper` closes it without air when it is filled as usual.
+Node& oxygenBottle(Node& parent, const Spot& spot);
+inline constexpr float kOxygenBottleHeight = 1.3f;
+
 // Small and open, for a dropper.
 Node& dropperBottle(Node& parent, const Spot& spot, const Reagent& reagent);
 

@@ -39,6 +39,17 @@ Print colourBand(std::uint32_t color) {
   return print;
 }
 
+MeshPtr graduations(const std::string& beforeDigit, float letters) {
+  Print print = colourBand(0xe0a81c);
+  for (int i = 0; i <= 45; ++i) {
+    const float y = kPipetteMark - 0.05f * float(i);
+    print.line({-0.05f, y}, {i % 5 == 0 ? 0.05f : -0.005f, y}, 0.006f);
+    if (i % 10 == 0)
+      print.text((i ? beforeDigit : "") + std::to_string(i / 10), {0.015f, y + 0.04f}, letters);
+  }
+  return print.onCylinder(kStem + 0.003f);
+}
+
 }  // namespace
 
 Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume) {
@@ -51,18 +62,10 @@ Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume)
                  print.onLathe([](float y) { return (y < 0.3f ? kBelly : kStem) + 0.003f; }));
 }
 
-Node& graduatedPipette(Node& parent, const Spot& spot) {
+Node& graduatedPipette(Node& parent, const Spot& spot, PipetteScale scale) {
   static const MeshPtr glass = pipetteWall(0, 0), inside = pipetteWall(0, 0.01f);
-  static const MeshPtr scale = [] {
-    Print print = colourBand(0xe0a81c);
-    for (int i = 0; i <= 45; ++i) {
-      const float y = kPipetteMark - 0.05f * float(i);
-      print.line({-0.05f, y}, {i % 5 == 0 ? 0.05f : -0.005f, y}, 0.006f);
-      if (i % 10 == 0) print.text(std::to_string(i / 10), {0.02f, y + 0.04f}, 0.07f);
-    }
-    return print.onCylinder(kStem + 0.003f);
-  }();
-  return pipette(parent, spot, glass, inside, scale);
+  static const MeshPtr millilitres = graduations("", 0.07f), tenths = graduations("0.", 0.06f);
+  return pipette(parent, spot, glass, inside, scale == PipetteScale::Tenths ? tenths : millilitres);
 }
 
 Node& suctionBulb(Node& parent, const Spot& spot) {

@@ -12,8 +12,9 @@ inline constexpr float kPipetteMark = 0.85f;
 // With a belly and one ring mark.
 Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume = "50mL");
 
-// Straight, with a scale.
-Node& graduatedPipette(Node& parent, const Spot& spot);
+// Straight, with a scale that is numbered in millilitres, or in tenths on a pipette of 0.5 mL.
+enum class PipetteScale { Millilitres, Tenths };
+Node& graduatedPipette(Node& parent, const Spot& spot, PipetteScale scale = PipetteScale::Millilitres);
 
 // A rubber suction bulb, its nozzle pointing down at its origin. The child "Rubber" is what gets squeezed.
 Node& suctionBulb(Node& parent, const Spot& spot);

@@ -28,8 +28,8 @@ Node& liftableStopper(Node& parent, const std::string& name, const std::string& 
   return stopper;
 }
 
-Node& pipetteIn(Node& parent, const std::string& name, Node& bottle) {
-  return framed(put(graduatedPipette(parent, {name}), dippedInto(bottle)), kUp * 0.4f).hide();
+Node& pipetteIn(Node& parent, const std::string& name, Node& bottle, PipetteScale scale) {
+  return framed(put(graduatedPipette(parent, {name}, scale), dippedInto(bottle)), kUp * 0.4f).hide();
 }
 
 Node& dose(Node& pipette, const std::string& name, Color color, float emptyAt, float fullAt) {

@@ -2,6 +2,7 @@
 
 #include "scenes/hx/common/pipetting.h"
 #include "scenes/labware/bottles.h"
+#include "scenes/labware/pipettes.h"
 
 // Dosing a reagent with a graduated pipette, and washing that. Hands and bulbs are in pipetting.h.
 namespace waterlab::scenes {
@@ -12,7 +13,8 @@ Node& liftableStopper(Node& parent, const std::string& name, const std::string& 
                       Color glass = kClearGlass, Vec3 onBench = {-0.3f, 0, -0.75f});
 
 // A hidden graduated pipette that stands in `bottle`. It has no hand, bulb, liquid or animator yet.
-Node& pipetteIn(Node& parent, const std::string& name, Node& bottle);
+Node& pipetteIn(Node& parent, const std::string& name, Node& bottle,
+                PipetteScale scale = PipetteScale::Millilitres);
 
 // A hidden, empty liquid in a pipette that reaches the top of the scale at the offset `fullAt`.
 Node& dose(Node& pipette, const std::string& name, Color color, float emptyAt = 0, float fullAt = -1);

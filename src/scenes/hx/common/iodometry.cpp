@@ -89,7 +89,7 @@ void thiosulfate(const TitrationBench& bench) {
 }  // namespace
 
 Node& clampedAlkalineBurette(Node& stand, const std::string& name, float startReading) {
-  Node& burette = framed(stand.addChild(name, kUp * kClampedTipHeight), kUp * 1.9f);
+  Node& burette = framed(stand.addChild(name, kUp * kClampedTipHeight), {-1.9f, 1.9f, -1.5f});
   Node& tube = clickable(alkalineBurette(burette, {"SuanDDG"}, "DDBox"),
                          {{-0.32f, 0.9f, -0.3f}, {0.32f, kBuretteLength, 0.3f}});
   addGrip(burette, 2.9f, tube.child("Grip").get<Grip>().radius);

@@ -127,7 +127,7 @@ Node& drainStream(Node& parent, const std::string& name, std::initializer_list<R
 Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original,
                       const std::string& drained) {
   const HeldTube held(pipette.hide());
-  drainStream(bench.sink, drained, {pipette});
+  if (!drained.empty()) drainStream(bench.sink, drained, {pipette});
   Node& rest = drainStream(bench.sink, "LastOfTheWater", {pipette});
   whenShown(pipette, 2)
       .from(Place::poseOf(original))

@@ -31,7 +31,7 @@ Node& drainStream(Node& parent, const std::string& name, std::initializer_list<R
                   Color color = kWater);
 
 // A pipette that is filled at the high tap for 2 s, and whose animator then rolls and drains it in 4 s. Its
-// stream `drained` is the logic's to show, halfway through.
+// stream `drained` is the logic's to show, halfway through, and is left out if that name is empty.
 Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original, const std::string& drained);
 
 // How full a tube is for a rinse.
