@@ -1,12 +1,12 @@
 # Every target installs what it lacks first. CMAKE_FLAGS passes build settings, ARGS reaches the program.
 INSTALL := scripts/install_packages.sh
-SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests -name node_modules -prune -o -name '*.cpp' -print -o -name '*.h' -print)
 JOBS ?= $(shell nproc)
 
 # $(call build,PRESET,TARGET,more settings)
 build = cmake --preset $(1) --log-level=WARNING $(3) $(CMAKE_FLAGS) && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test rehearse format check-format clean
+.PHONY: all run test rehearse web web-test apk format check-format clean
 
 all:
 	@$(INSTALL) desktop
@@ -23,6 +23,22 @@ test:
 rehearse:
 	@$(INSTALL) desktop test
 	$(call build,release,rehearse,-DWATERLAB_TESTS=ON)
+
+# Debian's Emscripten finds its own Node.js modules only through NODE_PATH.
+web: export NODE_PATH = /usr/share/nodejs
+web: export EM_COMPILER_WRAPPER = ccache
+web:
+	@$(INSTALL) web
+	emcmake $(call build,web,waterlab)
+
+web-test: web
+	@$(INSTALL) desktop test browser
+	$(call build,release,record,-DWATERLAB_TESTS=ON)
+	cd tests/browser && npm ci --no-audit --no-fund && npm test
+
+apk: web
+	@$(INSTALL) android
+	scripts/package_apk.sh build/web/waterlab.html build/android
 
 format:
 	@$(INSTALL) style

@@ -33,6 +33,7 @@ void Application::performRequestedLoad() {
   if (!requestedScene_) return;
   sceneName_ = *std::exchange(requestedScene_, std::nullopt);
   pointer_.reset();
+  host_.setCursor(nullptr);
   input_.reset();
   scene_.replace(catalogue_.at(sceneName_));
 }

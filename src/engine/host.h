@@ -8,6 +8,8 @@
 
 namespace waterlab {
 
+struct Picture;
+
 enum class Severity { Debug, Warning, Error, FailedLookup };
 
 // What the engine asks of the system that it runs on.
@@ -25,6 +27,9 @@ class Host {
   // `address` has been checked to be http or https.
   virtual void openWebPage(const std::string& address) = 0;
   virtual void requestWindow(int /*width*/, int /*height*/, bool /*fullScreen*/) {}
+
+  // Its top left corner points; null is the system's cursor.
+  virtual void setCursor(const Picture* /*picture*/) {}
 
   // A text field at `screenRect` has taken the keyboard, or none has it any more.
   virtual void beginTyping(Rect /*screenRect*/) {}

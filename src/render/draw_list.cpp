@@ -60,12 +60,12 @@ DrawList collect(const Scene& scene) {
   return list;
 }
 
-DrawList visibleInOrder(const DrawList& all, const Camera& camera, std::uint32_t layers) {
+DrawList visibleInOrder(const DrawList& all, const Camera& camera) {
   const Mat4 viewProjection = camera.projection() * camera.view();
   const Vec3 eye = camera.node().position();
   DrawList visible;
   for (const DrawItem& item : all)
-    if ((layers >> item.renderer->node().layer & 1) && inFrustum(item.bounds, viewProjection))
+    if ((camera.cullingMask >> item.renderer->node().layer & 1) && inFrustum(item.bounds, viewProjection))
       visible.push_back(item);
   std::stable_sort(visible.begin(), visible.end(), [&](const DrawItem& a, const DrawItem& b) {
     return drawOrder(a, eye) < drawOrder(b, eye);

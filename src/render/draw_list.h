@@ -21,6 +21,6 @@ using DrawList = std::vector<DrawItem>;
 DrawList collect(const Scene& scene);
 
 // What `camera` can see of it: first the opaque from near to far, then the rest from far to near.
-DrawList visibleInOrder(const DrawList& all, const Camera& camera, std::uint32_t layers);
+DrawList visibleInOrder(const DrawList& all, const Camera& camera);
 
 }  // namespace waterlab::render

@@ -6,16 +6,19 @@
 namespace waterlab::render {
 namespace {
 
-std::string_view shaderSource(std::string_view name) {
+const std::map<std::string_view, std::string_view>& shaderSources() {
   static const std::map<std::string_view, std::string_view> sources{
 #include "shader_sources.inc"
   };
-  return sources.at(name);
+  return sources;
 }
 
 void attachShader(GLuint program, GLenum stage, const std::string& name, std::string_view defines) {
   std::string source = "#version 300 es\nprecision highp float;\n";
-  source.append(defines).append(shaderSource("common")).append("#line 1\n").append(shaderSource(name));
+  source.append(defines)
+      .append(shaderSources().at("common"))
+      .append("#line 1\n")
+      .append(shaderSources().at(name));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -55,6 +58,8 @@ void bindToUnit(GLuint texture, int unit) {
 }
 
 }  // namespace
+
+bool hasFragmentShader(const std::string& name) { return shaderSources().contains(name + ".frag"); }
 
 Program::Program(std::string_view vertexShader, std::string_view fragmentShader, std::string_view defines)
     : id_(glCreateProgram()) {

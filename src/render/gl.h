@@ -19,6 +19,8 @@ struct NonCopyable {
   NonCopyable& operator=(const NonCopyable&) = delete;
 };
 
+bool hasFragmentShader(const std::string& name);
+
 class Program : NonCopyable {
  public:
   // The names are those of files in shaders/. Throws std::runtime_error with the compiler's message.
@@ -26,6 +28,7 @@ class Program : NonCopyable {
   ~Program() { glDeleteProgram(id_); }
 
   Program& use();
+  bool has(std::string_view uniform) { return location(uniform) >= 0; }
   // On the program in use. A uniform that the shaders do not have is ignored.
   Program& set(std::string_view uniform, int value);
   Program& set(std::string_view uniform, float value);
@@ -46,7 +49,6 @@ class Texture : NonCopyable {
   Texture(Size size, GLenum format, int levels = 1);
   ~Texture() { glDeleteTextures(1, &id_); }
 
-  GLuint id() const { return id_; }
   void bind(int unit) const;
 
  private:
@@ -61,7 +63,6 @@ class Target : NonCopyable {
   ~Target();
 
   Size size() const { return size_; }
-  bool hasDepth() const { return depth_ != 0; }
   GLuint framebuffer() const { return framebuffer_; }
   void bind() const;  // Also sets the viewport to all of it.
   void bindTexture(int unit) const;

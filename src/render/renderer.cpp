@@ -1,12 +1,24 @@
 #include "render/renderer.h"
 
 #include "engine/application.h"
-#include "engine/ui/canvas.h"
 
 namespace waterlab::render {
+namespace {
+
+constexpr int kDepthBits = 24;
+
+// Without those that lie beneath one that fills the screen.
+std::vector<Camera*> visibleCameras(Scene& scene) {
+  std::vector<Camera*> cameras = Camera::onScreen(scene);
+  const auto full =
+      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->inset; });
+  if (full != cameras.rend()) cameras.erase(cameras.begin(), full.base() - 1);
+  return cameras;
+}
+
+}  // namespace
 
 Renderer::Renderer() {
-  glFrontFace(GL_CW);  // Space is left-handed.
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
@@ -19,59 +31,96 @@ void Renderer::draw(Application& app, int width, int height) {
   cost_ = {};
   meshes_.forgetDeadMeshes();
 
-  const std::vector<Camera*> cameras = Camera::onScreen(scene);
-  // Cameras beneath one that fills the screen cannot be seen.
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < cameras.size(); ++i)
-    if (!cameras[i]->inset) first = i;
-  if (cameras.empty() || cameras[first]->inset) {
+  const std::vector<Camera*> cameras = visibleCameras(scene);
+  if (cameras.empty() || cameras.front()->inset) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-
-  const DrawList items = collect(scene);
+  items_ = collect(scene);
   const std::vector<Lighting*> lighting = scene.all<Lighting>();
-  shadows_.update(items, lighting.empty() ? nullptr : lighting.front());
+  shadows_.update(items_, lighting.empty() ? nullptr : lighting.front());
 
-  for (std::size_t i = first; i < cameras.size(); ++i) {
-    const Rect viewport = cameras[i]->viewport();
-    const Size corner = glm::round(viewport.min * density);
-    const Size size = cameras[i]->inset ? Size(glm::round(viewport.size * density)) : Size{width, height};
-    render(items, *cameras[i], glm::max(size, 1), i - first).bindTexture(0);
-    glBindFramebuffer(GL_FRAMEBUFFER, output);
-    glViewport(corner.x, corner.y, size.x, size.y);
-    copy_.use();
-    screen_.draw();
+  for (const Camera* camera : cameras) {
+    const Rect viewport = camera->viewport();
+    const Size size =
+        camera->inset ? glm::max(Size(glm::round(viewport.size * density)), 1) : Size{width, height};
+    Surface destination{{size.x, size.y}, std::nullopt, GLuint(output), glm::round(viewport.min * density)};
+    drawCamera(*camera, destination);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, output);
-  drawUi(scene, {width, height}, density);
+  uiPass_.draw(scene, {width, height}, density);
+  pool_.endFrame();
 }
 
-const Target& Renderer::render(const DrawList& items, const Camera& camera, Size size, std::size_t index) {
-  if (views_.size() <= index) views_.resize(index + 1);
-  std::unique_ptr<View>& view = views_[index];
-  if (!view || view->picture.size() != size) view = std::make_unique<View>(size, samples_);
-  view->sampled.bind();
-  scenePass_.draw(items, camera);
-  view->sampled.copyTo(view->picture.framebuffer());
-  return view->picture;
+void Renderer::drawCamera(const Camera& camera, Surface& destination) {
+  const Size size{destination.width, destination.height};
+  const Surface& picture = photograph(camera, size);
+  if (camera.rendersDepth) {
+    cameraDepth_ = &pool_.borrow(size, kDepthBits);
+    cameraDepth_->bind();
+    scenePass_.drawWith(program("object", "depth", 0), items_, camera, Color{0});
+  }
+
+  auto* effect = camera.node().tryGet<ImageEffect>();
+  const bool drawn = effect && effect->live() &&
+                     camera.scene().guarded([&] { effect->onRenderImage(*this, picture, destination); }) &&
+                     effect->live();
+  if (!drawn) blit(picture, destination, {"copy"}, 0);
+
+  if (cameraDepth_) pool_.giveBack(*std::exchange(cameraDepth_, nullptr));
+  pool_.giveBack(picture);
 }
 
-void Renderer::drawUi(Scene& scene, Size size, float density) {
-  painter_.begin(density);
-  for (const Canvas* canvas : scene.all<Canvas>()) canvas->paint(painter_);
-  const std::vector<UiVertex>& vertices = painter_.vertices();
-  if (vertices.empty()) return;
+Surface& Renderer::photograph(const Camera& camera, Size size) {
+  const Surface& sampled = pool_.borrow(size, kDepthBits, 4);
+  Surface& picture = pool_.borrow(size);
+  sampled.bind();
+  scenePass_.draw(items_, camera);
+  sampled.target->copyTo(picture.target->framebuffer());
+  pool_.giveBack(sampled);
+  return picture;
+}
 
-  glViewport(0, 0, size.x, size.y);
-  glEnable(GL_BLEND);
-  uiAtlas_.bind(painter_.atlas(), 0);
-  uiProgram_.use().set("uScreen", Vec2(size));
-  uiGeometry_.bind();
-  uiGeometry_.upload(vertices.data(), vertices.size() * sizeof(UiVertex), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
-  cost_.count(vertices.size());
-  glDisable(GL_BLEND);
+Program& Renderer::program(std::string_view vertexShader, const std::string& fragmentShader, int pass) {
+  const std::string defines = "#define PASS " + std::to_string(pass) + '\n';
+  return effectPrograms_.try_emplace({fragmentShader, pass}, vertexShader, fragmentShader, defines)
+      .first->second.use();
+}
+
+void Renderer::renderWithShader(const Camera& camera, RenderTexture& target, const std::string& shader) {
+  Surface::of(target).bind();
+  // A shader that is missing draws nothing, rather than leave the caller's layers half restored.
+  if (supportsShader(shader))
+    scenePass_.drawWith(program("object", shader, 0), items_, camera, camera.background);
+}
+
+void Renderer::blit(const RenderTexture& source, RenderTexture& target, const EffectMaterial& material,
+                    int pass) {
+  Program& shader = program("screen", material.shader, pass);
+  int unit = 0;
+  const auto bindTexture = [&](std::string_view name, const RenderTexture* texture) {
+    if (!texture || !shader.has(name)) return;
+    Surface::of(*texture).target->bindTexture(unit);
+    shader.set(name, unit++);
+  };
+  bindTexture("_MainTex", &source);
+  bindTexture("_CameraDepth", cameraDepth_);
+  for (const auto& [name, value] : material.properties) {
+    if (const auto* number = std::get_if<float>(&value)) shader.set(name, *number);
+    if (const auto* vector = std::get_if<Vec4>(&value)) shader.set(name, *vector);
+    if (const auto* texture = std::get_if<const RenderTexture*>(&value)) bindTexture(name, *texture);
+  }
+  Surface::of(target).bind();
+  screen_.draw();
+}
+
+void Renderer::blitFourTaps(const RenderTexture& source, RenderTexture& target,
+                            const EffectMaterial& material, const std::array<Vec2, 4>& taps) {
+  const Vec2 size{source.width, source.height};
+  program("screen", material.shader, 0)
+      .set("uFirstTaps", Vec4{taps[0] / size, taps[1] / size})
+      .set("uLastTaps", Vec4{taps[2] / size, taps[3] / size});
+  blit(source, target, material, 0);
 }
 
 }  // namespace waterlab::render

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <deque>
-
-#include "engine/graphics/graphics.h"
-#include "engine/ui/ui_painter.h"
 #include "render/scene_pass.h"
+#include "render/texture_pool.h"
+#include "render/ui_pass.h"
 
 namespace waterlab::render {
 
@@ -17,32 +15,41 @@ class Renderer : public Graphics {
 
   void draw(Application& app, int width, int height) override;
 
+  // An effect's shader is the name of a fragment shader in shaders/; it sees its pass as the macro PASS.
+  bool supportsImageEffects() const override { return true; }
+  bool supportsDepthTextures() const override { return true; }
+  bool supportsShader(const std::string& shader) const override { return hasFragmentShader(shader); }
+  RenderTexture& borrow(int width, int height, int depthBits) override {
+    return pool_.borrow({width, height}, depthBits);
+  }
+  void giveBack(RenderTexture& texture) override { pool_.giveBack(texture); }
+  void renderWithShader(const Camera& camera, RenderTexture& target, const std::string& shader) override;
+  void blit(const RenderTexture& source, RenderTexture& target, const EffectMaterial& material,
+            int pass) override;
+  void blitFourTaps(const RenderTexture& source, RenderTexture& target, const EffectMaterial& material,
+                    const std::array<Vec2, 4>& taps) override;
+
   const FrameCost& lastFrameCost() const { return cost_; }
+  const TexturePool& pool() const { return pool_; }
   std::size_t meshesOnDevice() const { return meshes_.size(); }
 
  private:
-  // The pictures of one camera.
-  struct View {
-    View(Size size, int samples) : sampled(size, true, samples), picture(size, false) {}
-    Target sampled, picture;
-  };
-
-  const Target& render(const DrawList& items, const Camera& camera, Size size, std::size_t index);
-  void drawUi(Scene& scene, Size size, float density);
+  void drawCamera(const Camera& camera, Surface& destination);
+  Surface& photograph(const Camera& camera, Size size);
+  Program& program(std::string_view vertexShader, const std::string& fragmentShader, int pass);
 
   FrameCost cost_;
-  int samples_ = 4;
   MeshCache meshes_{cost_};
   ScreenTriangle screen_{cost_};
   ShadowPass shadows_{meshes_, screen_};
   ScenePass scenePass_{meshes_, shadows_};
-  std::vector<std::unique_ptr<View>> views_;
-  Program copy_{"screen", "copy"};
+  UiPass uiPass_{screen_, cost_};
+  TexturePool pool_;
+  std::map<std::pair<std::string, int>, Program> effectPrograms_;
 
-  UiPainter painter_;
-  AtlasTexture uiAtlas_{1};
-  Geometry uiGeometry_{2, 2, 4, 4};
-  Program uiProgram_{"ui", "ui"};
+  // During a frame.
+  DrawList items_;
+  Surface* cameraDepth_ = nullptr;
 };
 
 }  // namespace waterlab::render

@@ -23,18 +23,31 @@ float surfaceHeight(const DrawItem& item) {
 
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+void begin(const Camera& camera, Color background) {
+  glClearColor(background.r, background.g, background.b, 1);
+  if (camera.clears) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFrontFace(camera.mirrored ? GL_CCW : GL_CW);  // Space is left-handed.
+  glEnable(GL_DEPTH_TEST);
+}
+
 }  // namespace
 
+void ScenePass::drawWith(Program& program, const DrawList& all, const Camera& camera, Color background) {
+  begin(camera, background);
+  setCameraUniforms(program.use(), camera);
+  for (const DrawItem& item : visibleInOrder(all, camera))
+    if (item.opaque() || item.material().shading == Shading::Glass) drawItem(program, item);
+  glDisable(GL_DEPTH_TEST);
+}
+
 void ScenePass::draw(const DrawList& all, const Camera& camera) {
-  glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
+  begin(camera, camera.background);
   shadows_.bindTexture(kShadowUnit);
   print_.bind(printAtlas(), kPrintUnit);
   for (Program& program : programs_) setCameraUniforms(program.use(), camera);
 
   Program* current = nullptr;
-  for (const DrawItem& item : visibleInOrder(all, camera, camera.cullingMask)) {
+  for (const DrawItem& item : visibleInOrder(all, camera)) {
     const Shading shading = item.material().shading;
     if (Program* program = &programs_[std::size_t(shading)]; program != current) {
       current = &program->use();

@@ -13,6 +13,8 @@ class ScenePass {
   ScenePass(MeshCache& meshes, const ShadowPass& shadows) : meshes_(meshes), shadows_(shadows) {}
 
   void draw(const DrawList& all, const Camera& camera);
+  // The shapes of all that is solid or glass, with one program.
+  void drawWith(Program& program, const DrawList& all, const Camera& camera, Color background);
 
  private:
   void setCameraUniforms(Program& program, const Camera& camera);

@@ -37,6 +37,11 @@ bool Rehearsal::shown(std::string_view path) {
   return node && node->shown();
 }
 
+void Rehearsal::follow(const std::string& scene) {
+  walkthrough_ = walkthroughOf(scene);
+  student.frame();
+}
+
 void Rehearsal::readHint() {
   const Node* label = walkthrough_ ? app.scene().tryFind(walkthrough_->hintLabel) : nullptr;
   if (!label || (!hints.empty() && hints.back() == label->get<Text>().text)) return;

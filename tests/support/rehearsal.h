@@ -32,6 +32,9 @@ class Rehearsal {
   bool shown(std::string_view path);
   std::string hint() const { return hints.empty() ? "" : hints.back(); }
 
+  // For a student who has come to `scene` from another: takes up its walkthrough.
+  void follow(const std::string& scene);
+
   // These follow the walkthrough, and throw Stuck when that leads nowhere.
   void playUntil(const std::function<bool()>& reached);
   void playTo(std::string_view hint);

@@ -51,6 +51,11 @@ std::optional<Rect> areaOf(const Collider& collider, const Camera& camera) {
 
 }  // namespace
 
+void Student::send(InputEvent event) {
+  if (onSend) onSend(event);
+  app_.input().push(std::move(event));
+}
+
 void Student::frame() {
   app_.step();
   if (afterFrame) afterFrame();

@@ -25,6 +25,7 @@ class Student {
 
   // Hooks for whoever watches. `whileIdle` may itself use the student.
   std::function<void()> afterFrame, beforeAction, whileIdle;
+  std::function<void(const InputEvent&)> onSend;
 
   const Scene& scene() const { return app_.scene(); }
   Device device() const { return device_; }
@@ -58,7 +59,7 @@ class Student {
   void release();
   void clickAt(Vec2 point);
   void rightClickAt(Vec2 point);  // With fingers, by way of the on-screen key.
-  void send(InputEvent event) { app_.input().push(std::move(event)); }
+  void send(InputEvent event);
   void frame();
 
  private:

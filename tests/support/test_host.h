@@ -17,9 +17,11 @@ class TestHost : public Host {
   std::string folder;
   std::vector<std::string> failedLookups, errors, warnings, openedPages;
   Vec2 requestedWindow{0};
+  const Picture* cursor = nullptr;
 
   void log(Severity severity, std::string_view text) override;
   std::uint32_t randomSeed() override { return seed_; }
+  void setCursor(const Picture* picture) override { cursor = picture; }
   std::string dataFolder() override { return folder; }
   void openWebPage(const std::string& address) override { openedPages.push_back(address); }
   void requestWindow(int width, int height, bool /*fullScreen*/) override {

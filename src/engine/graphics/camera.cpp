@@ -36,17 +36,28 @@ Camera* Camera::at(Scene& scene, Vec2 point) {
 
 Camera& Camera::main(Scene& scene) { return scene.find("Main Camera").get<Camera>(); }
 
+void Camera::copyViewOf(const Camera& other) {
+  node().setPosition(other.node().position());
+  node().setRotation(other.node().rotation());
+  fieldOfView = other.fieldOfView;
+  nearPlane = other.nearPlane;
+  farPlane = other.farPlane;
+  inset = other.inset;
+  mirrored = other.mirrored;
+}
+
 Rect Camera::viewport() const { return inset ? inset->screenRect() : Rect{{0, 0}, app().screenSize()}; }
 
 Mat4 Camera::view() const { return glm::inverse(Pose{node().position(), node().rotation()}.matrix()); }
 
 Mat4 Camera::projection() const {
   const Vec2 size = viewport().size;
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane);
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), size.x / size.y, nearPlane, farPlane) *
+         Pose{.scale = {1, mirrored ? -1 : 1, 1}}.matrix();
 }
 
-float Camera::pixelsPerUnit() const {
-  return viewport().size.y / 2 / std::tan(glm::radians(fieldOfView) / 2);
+Vec2 Camera::pixelsPerUnit() const {
+  return Vec2{1, mirrored ? -1 : 1} * viewport().size.y / 2.f / std::tan(glm::radians(fieldOfView) / 2);
 }
 
 Ray Camera::rayThrough(Vec2 screenPoint) const {

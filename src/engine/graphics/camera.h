@@ -16,12 +16,19 @@ class Camera : public Component {
   std::uint32_t cullingMask = ~0u;  // A bit for each layer that is drawn.
   Ref<UiRect> inset;                // The part of the screen to fill; unset: all of it.
 
+  bool mirrored = false;      // The picture is upside down.
+  bool clears = true;         // Otherwise it draws over what is in its target.
+  bool rendersDepth = false;  // Its image effect can read "_CameraDepth".
+
   // The live cameras, the lowest first.
   static std::vector<Camera*> onScreen(Scene& scene);
   // The topmost one that covers `point`, or null.
   static Camera* at(Scene& scene, Vec2 point);
   // The one on the object "Main Camera".
   static Camera& main(Scene& scene);
+
+  // Takes the pose and the lens of `other`.
+  void copyViewOf(const Camera& other);
 
   Rect viewport() const;
   Mat4 view() const;
@@ -36,7 +43,7 @@ class Camera : public Component {
   void onLoad() override;
 
  private:
-  float pixelsPerUnit() const;  // At a distance of 1.
+  Vec2 pixelsPerUnit() const;  // At a distance of 1.
 };
 
 }  // namespace waterlab

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <utility>
+
+#include "engine/graphics/picture.h"
 
 namespace waterlab::desktop {
 namespace {
@@ -75,6 +78,19 @@ void DesktopHost::requestWindow(int width, int height, bool fullScreen) {
   SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &desk);
   SDL_SetWindowSize(window_, std::min(width, desk.w), std::min(height, desk.h));
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void DesktopHost::setCursor(const Picture* picture) {
+  SDL_Cursor* next = nullptr;
+  if (picture) {
+    std::vector<std::uint8_t> pixels = picture->rgba;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture->width, picture->height,
+                                                              32, 4 * picture->width, SDL_PIXELFORMAT_RGBA32);
+    next = SDL_CreateColorCursor(surface, 0, 0);
+    SDL_FreeSurface(surface);
+  }
+  SDL_SetCursor(next ? next : SDL_GetDefaultCursor());
+  SDL_FreeCursor(std::exchange(cursor_, next));
 }
 
 void DesktopHost::beginTyping(Rect screenRect) {

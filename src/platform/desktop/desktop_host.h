@@ -23,6 +23,7 @@ class DesktopHost : public Host {
   std::string dataFolder() override { return dataFolder_; }
   void openWebPage(const std::string& address) override;
   void requestWindow(int width, int height, bool fullScreen) override;
+  void setCursor(const Picture* picture) override;
   void beginTyping(Rect screenRect) override;
   void endTyping() override { SDL_StopTextInput(); }
 
@@ -31,6 +32,7 @@ class DesktopHost : public Host {
   std::string dataFolder_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
 };
 
 }  // namespace waterlab::desktop

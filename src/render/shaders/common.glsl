@@ -19,3 +19,11 @@ float windowGlint(vec3 normal, vec3 towardsEye) {
 
 vec4 premultiplied(vec3 color, float alpha) { return vec4(color * alpha, alpha); }
 vec4 over(vec4 top, vec4 below) { return top + below * (1.0 - top.a); }
+
+// The distance from the eye in two 8-bit channels, such that a black picture is as far away as can be.
+const float kFarthest = 200.0;
+vec2 packDistance(float fromEye) {
+  float nearness = (1.0 - fromEye / kFarthest) * 255.0;
+  return vec2(floor(nearness) / 255.0, fract(nearness));
+}
+float unpackDistance(vec4 texel) { return (1.0 - texel.r - texel.g / 255.0) * kFarthest; }

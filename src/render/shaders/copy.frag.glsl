@@ -1,5 +1,5 @@
 in vec2 vUv;
-uniform sampler2D uImage;
+uniform sampler2D _MainTex;
 out vec4 oColor;
 
-void main() { oColor = vec4(texture(uImage, vUv).rgb, 1.0); }
+void main() { oColor = vec4(texture(_MainTex, vUv).rgb, 1.0); }

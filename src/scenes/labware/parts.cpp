@@ -1,6 +1,7 @@
 #include "scenes/labware/parts.h"
 
 #include "engine/physics/collider.h"
+#include "shell/outline/hover_outline.h"
 
 namespace waterlab::scenes {
 namespace {
@@ -65,6 +66,7 @@ Node& clickable(Node& node) {
 
 Node& clickable(Node& node, Bounds box) {
   node.add<BoxCollider>(box);
+  if (!node.tryGet<shell::Specularstate>()) node.add<shell::Specularstate>();
   return node;
 }
 
