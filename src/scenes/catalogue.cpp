@@ -2,6 +2,7 @@
 
 #include "scenes/hx/hx0/scene.h"
 #include "scenes/hx/hx1/scene.h"
+#include "scenes/hx/hx33/scene.h"
 #include "scenes/menus/menus.h"
 
 namespace waterlab::scenes {
@@ -13,6 +14,7 @@ SceneCatalogue catalogue() {
       {"asd2_2", buildMenu},
       {"HX0", buildAlkalinityTitration},
       {"HX1", buildDissolvedOxygen},
+      {"HX33", buildPermanganateIndex},
   };
 }
 

@@ -5,7 +5,7 @@
 namespace waterlab::scenes {
 namespace {
 
-constexpr float kStem = 0.048f;
+constexpr float kStem = 0.048f, kBelly = 0.16f;
 
 // `belly` is the radius in the middle.
 MeshPtr pipetteWall(float belly, float wall) {
@@ -50,16 +50,25 @@ MeshPtr graduations(const std::string& beforeDigit, float letters) {
   return print.onCylinder(kStem + 0.003f);
 }
 
-}  // namespace
-
-Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume) {
-  constexpr float kBelly = 0.16f;
-  static const MeshPtr glass = pipetteWall(kBelly, 0), inside = pipetteWall(kBelly, 0.01f);
+MeshPtr volumeMarks(const std::string& volume) {
   Print print = colourBand(0xd03a2c);
   print.line({-kPi * kStem, kPipetteMark}, {kPi * kStem, kPipetteMark}, 0.014f)
       .text(volume, {0, -0.15f}, 0.11f);
-  return pipette(parent, spot, glass, inside,
-                 print.onLathe([](float y) { return (y < 0.3f ? kBelly : kStem) + 0.003f; }));
+  return print.onLathe([](float y) { return (y < 0.3f ? kBelly : kStem) + 0.003f; });
+}
+
+}  // namespace
+
+Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume) {
+  static const MeshPtr glass = pipetteWall(kBelly, 0), inside = pipetteWall(kBelly, 0.01f);
+  return pipette(parent, spot, glass, inside, volumeMarks(volume));
+}
+
+void markVolume(Node& transferPipette, const std::string& volume) {
+  for (auto& component : transferPipette.components())
+    if (auto* part = dynamic_cast<MeshRenderer*>(component.get());
+        part && part->material.shading == Shading::Print)
+      part->mesh = volumeMarks(volume);
 }
 
 Node& graduatedPipette(Node& parent, const Spot& spot, PipetteScale scale) {

@@ -11,6 +11,7 @@ inline constexpr float kPipetteMark = 0.85f;
 
 // With a belly and one ring mark.
 Node& transferPipette(Node& parent, const Spot& spot, const std::string& volume = "50mL");
+void markVolume(Node& transferPipette, const std::string& volume);  // In place of the one that it bears.
 
 // Straight, with a scale that is numbered in millilitres, or in tenths on a pipette of 0.5 mL.
 enum class PipetteScale { Millilitres, Tenths };

@@ -38,4 +38,19 @@ Node& stove(Node& parent, const Spot& spot) {
   return stove;
 }
 
+Node& wireGauze(Node& parent, const Spot& spot) {
+  constexpr float kHalf = 0.66f, kWire = 0.008f;
+  Shape shape;
+  shape.paint(plastic(0x9aa2a8));
+  for (int i = -7; i <= 7; ++i) {
+    const float at = kHalf * float(i) / 7;
+    shape.box({at - kWire, 0, -kHalf}, {at + kWire, 0.012f, kHalf});
+    shape.box({-kHalf, 0, at - kWire}, {kHalf, 0.012f, at + kWire});
+  }
+  shape.paint(matt(0xe9e6df)).lathe({{0.47f, 0}, {0.46f, kGauzeThickness}, {0, kGauzeThickness}});
+  Node& gauze = group(parent, spot);
+  drawSolid(gauze, shape.mesh());
+  return gauze;
+}
+
 }  // namespace waterlab::scenes

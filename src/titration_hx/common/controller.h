@@ -46,9 +46,11 @@ class Controller : public TitrationComponent {
 
   // The transfer pipette (pipetting.cpp). `assembly` is the path of a pipette with its bulb and hands.
   static std::string handOf(const std::string& assembly);
-  Routine washPipetteUnderTap();
+  Routine showTapWash();
+  Routine washPipetteUnderTap();  // The same, in place of `Wexo_HYG`.
   void showPipetteRinse();
-  Routine drawIntoPipette(std::string assembly, float& level);
+  Routine fillPipette(std::string assembly, float& level);
+  Routine drawIntoPipette(std::string assembly, float& level);  // The same, and a pause.
   Routine setToMark(std::string assembly, std::string bulb, float step, float tick);
   Routine runOutIntoFlask(std::string assembly, int steps);
   void finishDelivery(hint::Hint next);

@@ -15,6 +15,7 @@ inline constexpr Hint kRinseFlaskWithPureWater = "　　请点击纯水瓶清洗
 inline constexpr Hint kRinsePipetteWithPureWater = "　　请点击纯水瓶，用纯水清洗移液管。";
 inline constexpr Hint kDeliverSample = "　　请点击锥形瓶用移液管移动水样于锥形瓶中。";
 inline constexpr Hint kWashUsedPipette = "　　请点击水龙头清洗移液管。";
+inline constexpr Hint kRinseUsedPipette = "　　请点击纯水瓶，清洗移液管后放回。";
 inline constexpr Hint kWipeGraduatedPipette = "　　吸量管清洗后用擦镜纸吸干其外表水。";
 inline constexpr Hint kRinseAlkalineBurette = "　　请点击纯水瓶清洗碱式滴定管。";
 inline constexpr Hint kRinseWithThiosulfate = "　　请点击硫代硫酸钠瓶用硫代硫酸钠润洗碱式滴定管。";
@@ -24,6 +25,7 @@ inline constexpr Hint kClampFilledBurette = "　　请点击滴定管夹，将�
 inline constexpr Hint kPlaceFlaskOnStand = "　　请点击锥形瓶放到滴定台上用滴定管进行滴定。";
 inline constexpr Hint kOpenDataForm = "　　请点击菜单中的实验数据按钮，填写实验数据并计算。";
 inline constexpr Hint kPleaseTidyUp = "　　请将使用后的试剂、药品盖好归位,仪器清洗后放置回原位。";
+inline constexpr Hint kTidyUp = "　　使用后的试剂、药品盖好归位,仪器清洗后放置回原位。";
 inline constexpr Hint kFinished = "　　实验完成！";
 // clang-format on
 

@@ -14,10 +14,15 @@ std::string Controller::handOf(const std::string& assembly) {
   return assembly + kHandHolder + "/Shou_Guan_ST22";
 }
 
-// Fills the pipette at the high tap, rolls it and lets it run out; then asks for the bench again.
 Routine Controller::washPipetteUnderTap() {
   disable<Animator>(Wexo_HYG);
   hide(Wexo_HYG);
+  co_await showTapWash();
+  show(Wexo_HYG);
+}
+
+// Fills the pipette at the high tap, rolls it and lets it run out; then asks for the bench again.
+Routine Controller::showTapWash() {
   show("SC/HYG_Xi2");
   aim({.target = find("SC/HYG_Xi2"), .distance = 5, .heading = -90, .pitch = 17});
   show("ShuiGuanTaoCan/Gao_LiuShui");
@@ -32,7 +37,6 @@ Routine Controller::washPipetteUnderTap() {
   enable<Animator>("SC/HYG_Xi2");
   co_await seconds(2);
   disable<Animator>("SC/HYG_Xi2");
-  show(Wexo_HYG);
   aim({.target = find("ZM/ZM_V3"), .distance = 11, .heading = 0, .pitch = 0});
   hide("SC/HYG_Xi2");
 }
@@ -46,10 +50,14 @@ void Controller::showPipetteRinse() {
 }
 
 // The bulb draws the liquid above the mark, and the finger takes its place.
-Routine Controller::drawIntoPipette(std::string assembly, float& level) {
+Routine Controller::fillPipette(std::string assembly, float& level) {
   co_await seconds(1);
   co_await levelLoop({level, -0.01f, assembly + kLiquid}, 111, 0.005f);
   enable<Animator>(handOf(assembly));
+}
+
+Routine Controller::drawIntoPipette(std::string assembly, float& level) {
+  co_await fillPipette(assembly, level);
   co_await seconds(1);
 }
 

@@ -14,7 +14,6 @@ inline constexpr Hint kDrawRinsePortion = "　　请点击水样瓶，点击洗�
 inline constexpr Hint kDeliverRinsePortion = "　　请点击锥形瓶用移液管移动水样于锥形瓶中进行润洗。";
 inline constexpr Hint kPourOutRinsePortion = "　　请点击水池，润洗锥形瓶。";
 inline constexpr Hint kDrawSample = "　　请点击水样瓶，点击洗耳球获取水样加入到锥形瓶中。";
-inline constexpr Hint kRinseUsedPipette = "　　请点击纯水瓶，清洗移液管后放回。";
 
 inline constexpr Hint kTakeBurette = "　　请点击酸式滴定管，清洗酸式滴定管。";
 inline constexpr Hint kWashBurette = "　　请按住屏幕转动视角点击水管，清洗酸式滴定管。";
@@ -43,7 +42,6 @@ inline constexpr Hint kPutFlaskBack = "　　请点击滴定管底座，继续�
 inline constexpr Hint kStartLastTitration = "　　请双指拉近视角，下拉开关继续用盐酸标准溶液滴定至浅紫红色！";
 inline constexpr Hint kStopLastTitration = "　　请点住酸式滴定管开关，上拉开关结束滴定并且记录第二次滴定盐酸标准溶液用量。";
 inline constexpr Hint kRecordLastReading = "　　请点击菜单按钮内实验数据按钮，记录第二次滴定盐酸标准溶液用量。";
-inline constexpr Hint kTidyUp = "　　使用后的试剂、药品盖好归位,仪器清洗后放置回原位。";
 // clang-format on
 
 }  // namespace hx0

@@ -37,7 +37,7 @@ Node& dose(Node& pipette, const std::string& name, Color color, float emptyAt, f
       .hide();
 }
 
-Motion& carryPipette(Motion& motion, Node& from, Node& to) {
+Motion carryPipette(Motion motion, Node& from, Node& to) {
   return motion.moveTo(overMouth(from)).carryTo(overMouth(to), 0.5f).moveTo(inNeckOf(to));
 }
 

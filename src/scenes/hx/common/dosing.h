@@ -20,7 +20,7 @@ Node& pipetteIn(Node& parent, const std::string& name, Node& bottle,
 Node& dose(Node& pipette, const std::string& name, Color color, float emptyAt = 0, float fullAt = -1);
 
 // Adds to `motion`: out of the bottle `from` and over `to`, ending with the tip in its neck.
-Motion& carryPipette(Motion& motion, Node& from, Node& to);
+Motion carryPipette(Motion motion, Node& from, Node& to);
 
 // The displays at the sink; all start hidden.
 

@@ -62,6 +62,7 @@ Node& runsOut(Node& pipette, Node& liquid, float downTo) {
     const float fall = std::exchange(last, material.fill()) - material.fill();
     frames = fall > 0 && fall < 0.3f ? kFramesBetweenSteps : frames - 1;  // A jump is a new portion.
     running.setActive(frames > 0);
+    running.get<MeshRenderer>().material.color = material.color;
   });
   onHidden(liquid, [&running] { running.hide(); });
   return running;

@@ -1,8 +1,10 @@
 #include "scenes/hx/common/sink_displays.h"
 
+#include "scenes/hx/common/pipetting.h"
 #include "scenes/labware/bottles.h"
 #include "scenes/labware/flasks.h"
 #include "scenes/labware/flows.h"
+#include "scenes/labware/pipettes.h"
 #include "scenes/labware/sink.h"
 #include "scenes/motion/staging.h"
 #include "titration_hx/common/spinners.h"
@@ -180,6 +182,22 @@ Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWash
       .until(0.96f * seconds)
       .draining(held.water, kRinseFill)
       .hide(drained);
+}
+
+void pipetteWashing(const TitrationBench& bench, Node& rack, Node& washBottle) {
+  Node& pipette = rack.child("HYG");
+  const Place beforeRack(0, kRackedHeight + 0.15f, -0.7f);
+  whenSwitchedOn(pipette, "ToSink", 1.4f)
+      .take()
+      .moveTo(beforeRack)
+      .by(0.4f)
+      .carryTo(waitingAtSink(bench), 0.4f);
+  clip(pipette, "ToRack", 1.3f).when("yes").carryTo(beforeRack, 0.4f).by(0.9f).goHome().letGo();
+
+  highTapWater(bench, bench.taps, "Gao_LiuShui");
+  pipetteUnderTap(bench, transferPipette(bench.sink, {"HYG_Xi2"}), pipette, "daoshui1");
+  Node& rinse = bench.sink.addChild("HYGShuiPingXi_F");
+  pureWaterRinse(rinse, transferPipette(rinse, {"Pipette"}), pipette, washBottle, 5);
 }
 
 void pourIntoBurette(Node& display, const HeldTube& burette, Node& bottle, float fill, float seconds) {

@@ -46,6 +46,10 @@ Motion pureWaterSquirt(Node& display, const HeldTube& held, Node& original, Node
 // `tube` is a child of `display`, and `display` lies at the sink's origin.
 Motion pureWaterRinse(Node& display, Node& tube, Node& original, Node& benchWashBottle, float seconds);
 
+// "HYG_Xi2", "HYGShuiPingXi_F" and their water, for the "HYG" of a `rackedPipette`. Switched on, the animator
+// of that takes it to the sink, and on "yes" back.
+void pipetteWashing(const TitrationBench& bench, Node& rack, Node& washBottle);
+
 // Within `seconds` of `display` being shown, `bottle` is poured into `burette`; both are its children.
 void pourIntoBurette(Node& display, const HeldTube& burette, Node& bottle, float fill, float seconds);
 

@@ -10,22 +10,6 @@
 namespace waterlab::scenes::hx0 {
 namespace {
 
-void pipetteWashing(const TitrationBench& bench, Node& rack, Node& washBottle) {
-  Node& pipette = rack.child("HYG");
-  const Place beforeRack(0, kRackedHeight + 0.15f, -0.7f);
-  whenSwitchedOn(pipette, "ToSink", 1.4f)
-      .take()
-      .moveTo(beforeRack)
-      .by(0.4f)
-      .carryTo(waitingAtSink(bench), 0.4f);
-  clip(pipette, "ToRack", 1.3f).when("yes").carryTo(beforeRack, 0.4f).by(0.9f).goHome().letGo();
-
-  highTapWater(bench, bench.taps, "Gao_LiuShui");
-  pipetteUnderTap(bench, transferPipette(bench.sink, {"HYG_Xi2"}), pipette, "daoshui1");
-  Node& rinse = bench.sink.addChild("HYGShuiPingXi_F");
-  pureWaterRinse(rinse, transferPipette(rinse, {"Pipette"}), pipette, washBottle, 5);
-}
-
 // The stopper comes out for the first portion and goes back when the second has been delivered.
 void stopper(Node& bottle, Node& firstPipette, Node& secondPipette) {
   Node& stopper = bottle.child("Stopper");
