@@ -11,7 +11,12 @@ class Falls : public Component {
   explicit Falls(Outflow outflow) : outflow_(std::move(outflow)) {}
 
  protected:
-  void lateUpdate() override {
+  // One that a clip shows gets no update in that frame, and would be drawn at its bare size.
+  void onEnable() override { hang(); }
+  void lateUpdate() override { hang(); }
+
+ private:
+  void hang() {
     for (const Ref<Node>& source : outflow_.sources) {
       if (!source || !source->shown()) continue;
       node().setPosition(source->position());
@@ -26,7 +31,6 @@ class Falls : public Component {
     }
   }
 
- private:
   Outflow outflow_;
 };
 

@@ -57,8 +57,8 @@ Node& samplerFittings(Node& parent, const Spot& spot) {
         .tube({{kRadius + 0.12f, kOutlet, 0},
                kHoseClampPlace,
                {1.5f, kOutlet, 0.25f},
-               {1.7f, 2.55f, 0.9f},
-               kHoseEnd + kUp * 1.95f,
+               {1.7f, 2.8f, 0.9f},
+               kHoseEnd + kUp * 1.85f,
                kHoseEnd + kUp * 1.2f,
                kHoseEnd},
               0.045f, 0, 8);
@@ -66,7 +66,9 @@ Node& samplerFittings(Node& parent, const Spot& spot) {
   }();
   Node& fittings = group(parent, spot);
   drawSolid(fittings, mesh);
-  stickLabel(fittings, "采水器", kRadius, kTop - 0.75f, {0.95f, 0.4f});
+  for (float facing : {-25.f, 65.f})
+    stickLabel(group(fittings, {"Label", {0, 0, 0}, turn(facing, kUp)}), "采水器", kRadius, kTop - 0.65f,
+               {0.8f, 0.34f});
   return fittings;
 }
 

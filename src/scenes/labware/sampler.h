@@ -8,7 +8,7 @@ namespace waterlab::scenes {
 // the point of the bench beneath it.
 inline constexpr float kSamplerFoot = 1.5f;
 inline constexpr Vec3 kHoseClampPlace{1.05f, 1.72f, 0.1f};
-inline constexpr Vec3 kHoseEnd{1.75f, 0.6f, 1.45f};  // It hangs straight down to here.
+inline constexpr Vec3 kHoseEnd{1.75f, 0.95f, 1.45f};  // It hangs straight down to here.
 
 Node& samplerBarrel(Node& parent, const Spot& spot);    // The clear cylinder, which can hold a liquid.
 Node& samplerFittings(Node& parent, const Spot& spot);  // Stool, weight, lid, bail, thermometer and hose.

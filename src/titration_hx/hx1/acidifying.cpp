@@ -73,18 +73,20 @@ Routine HX2Camera::XSQ_Dian_LiuSuan_ie() {
 void HX2Camera::clickFixedBottle() {
   aim({.target = clicked()});
   at(hint::kDipWashedPipette, [&] { run(HYG_RYP_XSQ_ie()); });
-  if (!tryFind("XLG_LiuSuan")) return;
-  branch([&] {
-    show(kHand);
-    hide("LiuSuan/SZ_TaiQi");
-    hide("LiuSuan/XLG_LiuSuan/XSQ_LiuSuan_YM");
-    show(kDose);
-    enable<Animator>(kStopper);
-    enable<Animator>("LiuSuan/XLG_LiuSuan");
-    hide(kBulb);
-    run(XLG_LiuSuan_ie());
-    aim({.distance = 8, .heading = 0.4f, .pitch = 32});
-  });
+  const Node* pipette = tryFind("XLG_LiuSuan");
+  if (pipette && !pipette->get<Animator>().enabled()) addAcid();  // It is switched on to deliver, once.
+}
+
+void HX2Camera::addAcid() {
+  show(kHand);
+  hide("LiuSuan/SZ_TaiQi");
+  hide("LiuSuan/XLG_LiuSuan/XSQ_LiuSuan_YM");
+  show(kDose);
+  enable<Animator>(kStopper);
+  enable<Animator>("LiuSuan/XLG_LiuSuan");
+  hide(kBulb);
+  run(XLG_LiuSuan_ie());
+  aim({.distance = 8, .heading = 0.4f, .pitch = 32});
 }
 
 Routine HX2Camera::XLG_LiuSuan_ie() {

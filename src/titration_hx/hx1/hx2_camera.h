@@ -64,6 +64,7 @@ class HX2Camera : public Controller {
   void clickAcidRinseBulb();
   void clickAcidBulb();
   void clickFixedBottle();
+  void addAcid();
   void clickFixedStopper();
   Routine drawAcid(std::string pipette, hint::Hint next);
   Routine LiuSuan_G_ie2();                    // Takes the pipette to the acid,

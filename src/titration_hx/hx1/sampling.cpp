@@ -117,7 +117,7 @@ Routine HX2Camera::YiMian_IE2() {
 }
 
 void HX2Camera::clickFilledBottle() {
-  branch([&] {
+  at(hint::kStopperBottle, [&] {
     setBool("CSQ/CSQ3", "yes", true);
     hide("CSQ/CSQ3/penshui2");
     run(CSQ3_RYP_G());

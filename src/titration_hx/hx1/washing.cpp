@@ -11,7 +11,7 @@ constexpr char kAcidPipette[] = "LiuSuan/XLG_LiuSuan";
 }  // namespace
 
 void HX2Camera::clickSink() {
-  if (get<Animator>("ZM/HYG_RYP_Zhuan/XSQ_HYG_RYP_Zhuan").enabled()) pourOffSolution();
+  at(hint::kPourOffSolution, [&] { pourOffSolution(); });
   at(hint::kPourOffIodide, [&] {
     hide(kIodidePipette);
     show("KI_F/XLG_KI/XSQ_Dian_KI");
@@ -58,7 +58,7 @@ void HX2Camera::clickTap() {
     return branch([&] { washAfterReagent(); });
 
   const auto inUse = [](const Node* piece) { return piece && piece->get<Animator>().enabled(); };
-  if (inUse(tryFind("HYG_RYP_Zhuan2"))) washUsedPipette();
+  at(hint::kWashUsedPipette, [&] { washUsedPipette(); });
   if (inUse(tryFind("DDG/SuanDDG_F")))
     washBurette();
   else if (inUse(tryFind("HYG")) && tryFind("jiazione/HYG_RYP"))  // That is gone once the pipette was used.

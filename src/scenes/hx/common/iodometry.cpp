@@ -119,8 +119,16 @@ Node& preparedAlkalineBurette(const TitrationBench& bench, Node& stand, float st
   clickable(stand.child("JiaZi_DDG"), {{-0.5f, 3.35f, -0.45f}, {1.1f, 4.15f, 0.95f}});
   Node& burette = clampedAlkalineBurette(stand, "SuanDDG_F", startReading);
   const Place beforeClamp(0, kClampedTipHeight, -0.7f);
-  whenSwitchedOn(burette, "TakeOff", 1).take(Side::Left).moveTo(beforeClamp).moveTo(kBuretteInHand);
-  // The camera is still on the start reading, so its view point sinks to where the bench can be seen.
+  // The camera follows two view points, which are moved to keep the next thing to be clicked in sight: the
+  // tap when the burette is taken off, and the bench when it is clamped after the start reading.
+  Node& tipView = burette.child("SuanDDG_F_V3");
+  whenSwitchedOn(burette, "TakeOff", 1)
+      .take(Side::Left)
+      .moveTo(beforeClamp)
+      .moveTo(kBuretteInHand)
+      .alongside(tipView)
+      .moveTo({-3.4f, 2, -0.4f});
+
   clip(burette, "Clamp", 1.95f)
       .when("yes", true, "TakeOff")
       .take()
@@ -131,7 +139,9 @@ Node& preparedAlkalineBurette(const TitrationBench& bench, Node& stand, float st
       .wait()
       .letGo()
       .alongside(burette.child("SuanDDG_F_V3_2"))
-      .moveTo({0, 0.3f, -0.6f});
+      .moveTo({0, 0.7f, -4})
+      .alongside(tipView)
+      .goHome();
   tapWash(bench, burette);
   pureWater(bench, burette);
   thiosulfate(bench);
@@ -146,7 +156,7 @@ Node& starchIndicator(const TitrationBench& bench, Vec3 at, Vec3 flaskAt) {
   Node& starch = bench.root.addChild("DFZSJ_F", at);
   clickable(dropperBottle(starch, {"DFZSJ"}, {"淀粉\n指示剂", kStarch}),
             {{-0.42f, 0, -0.42f}, {0.42f, 1, 0.42f}});
-  starch.addChild("DFZSJ2", (flaskAt - at) * 0.8f + kUp * 1.55f);
+  starch.addChild("DFZSJ2", (flaskAt - at) * 0.8f + Vec3{0, 1.5f, -0.8f});
   Node& held = dropper(starch, {"DFZSJJT", kUp * kDropperBottleHeight});
   pourInto(held, {.color = kStarch});
   handOn(held).hide().local.position.y = -0.12f;  // Low enough to leave the teat in sight.

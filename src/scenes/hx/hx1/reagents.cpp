@@ -18,7 +18,7 @@ constexpr Bounds kBottleBox{{-0.48f, 0, -0.48f}, {0.48f, kReagentBottleHeight - 
 constexpr float kIntoSample = 0.8f;  // The height down to which a dose is seen to run.
 
 // Aimed at, it is seen together with a pipette and bulb that stand in it.
-Node& seenWithPipette(Node& bottle) { return framed(bottle, {-0.3f, 2.3f, 0}); }
+Node& seenWithPipette(Node& bottle) { return framed(bottle, {-0.3f, 2.55f, -0.7f}); }
 
 Node& stopperOf(Node& parent, const std::string& name, const Reagent& reagent) {
   return clickable(liftableStopper(parent, name, "yes", reagent.glass),
@@ -82,7 +82,7 @@ Node& manganeseSulfate(const TitrationBench& bench) {
   pourInto(drawing, {.name = "XSQ_XLG_YM", .color = color}).hide();
   readableScale(drawing);
   readingHand(bottle, drawing);
-  bottle.addChild("XLG_LSM_ZXD", drawing.local.position + kUp * kPipetteMark);
+  bottle.addChild("XLG_LSM_ZXD", drawing.local.position + Vec3{0, kPipetteMark + 0.1f, -0.4f});
 
   Node& sample = bench.desk.child("SY_RYP");
   Node& delivering = idleAnimator(pipetteIn(sample, "XLG_LSM_Guan22", bottle, kScale));
@@ -120,7 +120,10 @@ Node& alkalineIodide(const TitrationBench& bench) {
   Node& sample = bench.desk.child("SY_RYP");
   Motion deliver = whenSwitchedOn(pipette, "ToSample", 1.05f);
   deliver.hide(portion.child("WhenShown")).show(sample.child("Flocs"));
-  carryPipette(deliver, bottle, sample.child("ZM_RYP"));
+  // The camera stays on this pipette's view point, which sinks to show the precipitate form.
+  carryPipette(deliver, bottle, sample.child("ZM_RYP"))
+      .alongside(pipette.child("XLG_LSM_Guan/XLG_LSM_Guan_V3"))
+      .moveTo({-0.4f, kPipetteTip + 0.6f, 0});
   return pipette;
 }
 
@@ -184,7 +187,7 @@ Node& reagentStation(const TitrationBench& bench) {
   graduatedPipettePouredOff(bench, "QshuiXiXLG5", bench.root.child("LiuSuan/XLG_LiuSuan2"), kWater);
   betweenReagents(bench, graduatedPipetteRinse(bench, bench.root.child("JiShui")));
 
-  Node& putBack = graduatedPipette(bench.root, {"XLG_F2", kInRack}, kScale).hide();
+  Node& putBack = framed(graduatedPipette(bench.root, {"XLG_F2", kInRack}, kScale), {-0.5f, 0, -1.6f}).hide();
   whenShown(putBack, 1.8f)
       .from(waitingAtSink(bench))
       .take()

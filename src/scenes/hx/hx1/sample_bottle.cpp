@@ -88,6 +88,8 @@ void fixed(const TitrationBench& bench) {
       .meanwhile([&material = solution.get<MeshRenderer>().material](float progress) {
         material.color = blend(kTan, kClearedWater, 2 * progress);
       });
+  // The camera is still aimed at the hidden model, and so can be drawn near to watch the precipitate.
+  fix.alongside(bench.desk.child("SY_RYP")).shift({1.3f, -1.7f, 3.2f}).by(1.5f);
   Motion dissolve = clip(holder, "Dissolve", 2.45f).when("no");
   invert(dissolve, 2, 2.45f)
       .alongside(bottle)

@@ -11,14 +11,14 @@ namespace {
 
 // The sampler faces the way the sink does, and its hose hangs over the basin. In its space the bottle is
 // held beside the hose, under it, or round it.
-constexpr Vec3 kBesideHose{2.6f, 0.6f, 1.2f};
+constexpr Vec3 kBesideHose{2.6f, 0.9f, 1.2f};
 constexpr Vec3 kRoundHose = kHoseEnd - kUp * 0.1f;
 constexpr Vec3 kUnderHose = kHoseEnd - kUp * (kOxygenBottleHeight + 0.05f);
 constexpr Vec3 kStopperPlace{1.5f, kStopperHead, 0.2f};
 constexpr float kRinseDepth = 0.4f;
 
 // The camera is to see sampler and bottle, and from nearer than its preset says.
-Node& seenWithBottle(Node& target) { return framed(target, {-2.7f, 1.2f, 0.3f}); }
+Node& seenWithBottle(Node& target) { return framed(target, {-2.7f, 1.35f, 0.1f}); }
 
 Node& heldBottle(Node& parent, const std::string& name) {
   Node& bottle = oxygenBottle(parent, {name, kBesideHose});
@@ -48,11 +48,8 @@ void fetching(Node& sampler, Node& benchBottle) {
 
   Node& bottle = heldBottle(sampler, "DY_RYP").hide();
   Node& stopper = laidDownStopper(sampler, "LaidDown").hide();
-  whenShown(bottle, 1.2f)
-      .from(Place::poseOf(benchBottle))
-      .carryTo(Place(kBesideHose).upright(), 1)
-      .show(stopper);
-  onHidden(bottle, [&stopper] { stopper.show(); });
+  whenShown(bottle, 1.2f).from(Place::poseOf(benchBottle)).carryTo(Place(kBesideHose).upright(), 1);
+  onShown(bottle, [&stopper] { stopper.show(); });
 }
 
 void rinsing(Node& sampler) {
@@ -174,7 +171,7 @@ void samplerStation(const TitrationBench& bench) {
   // Once it has been used, the sampler is put out of the way behind the sink.
   whenShown(sampler.child("CSQ3").addChild("JiaGuan").hide(), 1.6f)
       .alongside(sampler)
-      .carryTo(Place(-6.6f, 0, 2.9f).turned(turn(180, kUp)), 1);
+      .carryTo({-6.2f, 0, 5.6f}, 1);
 }
 
 }  // namespace waterlab::scenes::hx1

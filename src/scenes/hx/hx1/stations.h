@@ -13,12 +13,12 @@ inline constexpr Vec3 kManganese{-2.5f, 0, 1.1f};
 inline constexpr Vec3 kIodide{-1.4f, 0, 1.3f};
 inline constexpr Vec3 kBottle{-0.6f, 0, -0.6f};
 inline constexpr Vec3 kAcid{0.2f, 0, 1.3f};
-inline constexpr Vec3 kFlask{0.9f, 0, -0.3f};
-inline constexpr Vec3 kThiosulfateBottle{1.35f, 0, 2.1f};
+inline constexpr Vec3 kFlask{0.8f, 0, -0.3f};
+inline constexpr Vec3 kBeaker{1.7f, 0, 1.3f};
 inline constexpr Vec3 kStand{3.2f, 0, 1};
-inline constexpr Vec3 kStarch{4.75f, 0, 1.1f};
-inline constexpr Vec3 kBeaker{5.3f, 0, -0.2f};
-inline constexpr Vec3 kIodineFlask{6.4f, 0, 2};
+inline constexpr Vec3 kThiosulfateBottle{4.65f, 0, 2.1f};
+inline constexpr Vec3 kStarch{5.3f, 0, 0.8f};
+inline constexpr Vec3 kIodineFlask{6.8f, 0, 2.1f};
 
 void samplerStation(const TitrationBench& bench);
 void sampleBottle(const TitrationBench& bench);

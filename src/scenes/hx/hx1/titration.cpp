@@ -13,6 +13,7 @@ namespace {
 constexpr float kStartReading = 0.5f;
 constexpr float kFinalReadings[] = {5.2f, 5.45f, 5.6f, 5.85f};
 
+constexpr Color kBrightBlue = rgb(0x1447e0, 0.9f);
 constexpr Vec3 kOnTile = kStand + kUp * kTileTop;
 constexpr Vec3 kBeforeStand = kStand - kForward * 1.4f;
 
@@ -23,7 +24,7 @@ struct Pinched : Component {
 
 void bead(Node& burette, Node& beaker) {
   Node& bead = startsOff<BoxCollider>(burette.child("Cylinder101/DDBox"));
-  bead.add<Pinched>();
+  framed(bead, {-0.7f, -0.4f, -2.6f}).add<Pinched>();  // Seen with the flask, which comes next.
   Node& hand = burette.addChild("Pinching", kUp * (kValveHeight - 0.1f)).hide();
   drawSolid(hand, handMesh(HandPose::Holding, 0.06f, Side::Left));
 
@@ -71,7 +72,7 @@ void heldForReading(Node& burette, Node& clamp) {
 Node& wasteBeaker(const TitrationBench& bench) {
   Node& group = bench.root.addChild("烧杯0");
   Node& resting = clickable(beaker(group.addChild("烧杯2", kBeaker), {"烧杯"}));
-  framed(resting, kStand - kBeaker + Vec3{-0.5f, 1.5f, 0});  // The camera looks where it is going.
+  framed(resting, kStand - kBeaker + Vec3{-0.3f, 1.3f, -1.2f});  // The camera looks where it is going.
 
   Node& moved = beaker(group, {"烧杯", kBeaker}).hide();
   pourInto(moved, {.height = 0.16f, .fill = 0});
@@ -83,6 +84,9 @@ Node& wasteBeaker(const TitrationBench& bench) {
 void titratedFlask(Node& flask) {
   Node& solution = catchDrops(pourInto(flask, {.name = "GKPYMYM", .color = kIodineBrown})).hide();
   unseenLiquid(solution, "对象002");
+  // The colour that the logic gives the starch is nearly black; this adds its hue.
+  Node& hue = pourInto(flask, {.name = "Hue", .color = {Vec3(kBrightBlue), 0}, .fill = 0});
+  hue.setParent(solution);
   pourInto(flask, {.name = "GKPYMYM2", .color = rgb(0xdcecf4, 0.45f), .height = 0.35f}).hide();
 
   // It slides in and out from the front, just under the burette's tip.
@@ -109,7 +113,9 @@ void titratedFlask(Node& flask) {
       .moveTo(onTile)
       .alongside(solution)
       .wait()
-      .tinting(solution, {1, 1, 0.7f, 1}, kStarchBlue);
+      .tinting(solution, {1, 1, 0.7f, 1}, kStarchBlue)
+      .filling(hue, 1, 1)
+      .tinting(hue, {Vec3(kBrightBlue), 0}, kBrightBlue);
   clip(flask, "GKP110", 1).from(onTile).letGo();
   // Swirling stops wherever the solution turns pale; the flask then settles.
   whileShown(flask, [&flask, &animator = flask.get<Animator>()] {
@@ -124,6 +130,7 @@ void progressWithEachDrop(Node& burette, Node& solution) {
     Color& color = solution.get<MeshRenderer>().material.color;
     const bool blue = color.b > color.r;
     color = blend(color, blue ? rgb(0x8fa8f0, 0.6f) : kStrawYellow, blue ? 0.28f : 0.36f);
+    solution.child("Hue").get<MeshRenderer>().material.color.a *= 0.65f;
     float& height = burette.child("Line16/DDGJSYM").get<MeshRenderer>().material.level.fullHeight;
     height -= buretteHeight(0) - buretteHeight(blue ? 0.05f : 1.1f);
   });

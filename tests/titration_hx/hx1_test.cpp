@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "scenes/labware/burettes.h"
+#include "support/rehearsal.h"
+#include "titration_hx/hx1/hints.h"
+
+namespace waterlab::testing {
+namespace {
+
+using namespace hx::hint;
+using ::testing::IsEmpty;
+
+// A click out of turn, or in turn and too quick.
+struct Slip {
+  const char* name;
+  Hint at;
+  Action happens;
+
+  friend void PrintTo(const Slip& slip, std::ostream* out) { *out << slip.name; }
+};
+
+// Steps back until both are in view, clicks `first`, and `second` after `pause` seconds.
+Action inQuickSuccession(const char* first, const char* second, float pause = 0) {
+  return [=](Student& student) {
+    student.lookFor(second);
+    student.click(first);
+    student.wait(pause);
+    const auto point = student.spot(second);
+    ASSERT_TRUE(point) << "the second click must be possible";
+    student.clickAt(*point);
+  };
+}
+
+const Slip kSlips[] = {
+    {"TapBeforeTheBuretteIsTaken", kUnclampBurette, clicks("shuiNo_Gao")},
+    {"BeadAfterTheReading", kOpenDataForm, clicks("DDBox")},
+    {"FlaskInsteadOfBead", kTitrateToYellow, clicks("GKP")},
+    {"IodideBeforeManganese", kOpenManganese, clicks("KI_G")},
+    {"SamplerAfterTheEnd", kOver, clicks("RYP", "Cylinder002")},
+    {"StopperedBottleAgain", kPutBottleDown, inQuickSuccession("YinShen_CSQ3", "Box48", 2.5f)},
+    {"SinkRightAfterTheBulb", kDrawSolutionRinse, inQuickSuccession("XSQ_HYG_RYP_Zhuan", "ShuiCao")},
+    {"AcidAgainBeforeTheTap", kWashAcidPipette, inQuickSuccession("RYP_Zhuan_RYP", "shuiNo_Gao", 1)},
+    {"TapDuringTheDelivery", kDeliverSample, inQuickSuccession("GKP", "shuiNo_Gao", 1)},
+    {"BulbTwice", kDrawAcidRinse,
+     inQuickSuccession("XSQ_Dian_LiuSuan_XLG_LiuSuan2", "XSQ_Dian_LiuSuan_XLG_LiuSuan2", 2)},
+};
+
+class HX1Slip : public ::testing::TestWithParam<Slip> {};
+
+TEST_P(HX1Slip, LeavesTheHintsOfACorrectRun) {
+  Rehearsal correct("HX1"), lab("HX1");
+  correct.playToEnd();
+  lab.playTo(GetParam().at);
+  GetParam().happens(lab.student);
+  lab.student.wait(7);
+  lab.playToEnd();
+  EXPECT_TRUE(lab.hints == correct.hints) << lab.hints.size() << " hints were shown";
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HX1Slip, ::testing::ValuesIn(kSlips));
+
+TEST(HX1, WashingThePipetteAndFlaskFirstLeadsBackToTheTransfer) {
+  Rehearsal lab("HX1");
+  lab.playTo(kTakeTransferPipette);
+  lab.student.zoom(-6);
+  inQuickSuccession("HYG", "shuiNo_Gao")(lab.student);
+  const auto before = std::ptrdiff_t(lab.hints.size());
+  lab.student.wait(7);
+  lab.playTo(kDrawSolutionRinse);
+  EXPECT_THAT(std::vector(lab.hints.begin() + before, lab.hints.end()),
+              ::testing::ElementsAre(kRinseWashedPipette, kWashFlask, kRinseFlaskWithPureWater,
+                                     kDipWashedPipette, kDrawSolutionRinse));
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(HX1, SamplerAnswersOnlyRightAfterTheBottleAndNothingBeforeTheIntro) {
+  Rehearsal lab("HX1");
+  clicks("RYP", "Cylinder002")(lab.student);
+  EXPECT_EQ(lab.hint(), kIntro);
+  clicks("IKnow", "RYP", "LSM", "Cylinder002")(lab.student);
+  EXPECT_EQ(lab.hint(), kGoToSampler);
+  clicks("RYP", "Cylinder002")(lab.student);
+  EXPECT_EQ(lab.hint(), kOpenHoseClamp);
+}
+
+TEST(HX1, DropsCountWhenTheyLand) {
+  Rehearsal lab("HX1");
+  // Each drop is released with a double click, whose second half falls while the drop does.
+  const auto dropsUntil = [&](Hint next) {
+    for (int drops = 0; drops < 10; ++drops) {
+      const Vec2 bead = lab.student.lookFor("DDBox");
+      lab.student.clickAt(bead);
+      if (lab.hint() == next) return drops;
+      lab.student.clickAt(bead);
+      lab.student.wait(1);
+    }
+    return -1;
+  };
+  lab.playTo(kTitrateToYellow);
+  EXPECT_EQ(dropsUntil(kTakeStarch), 4) << "the drop that followed the bubbles counts";
+  lab.playTo(kTitrateToColourless);
+  EXPECT_EQ(dropsUntil(kReadEndPoint), 5) << "the drops of starch do not";
+}
+
+TEST(HX1, EachFinalReadingIsSeenAtEyeLevelAndIsPlausible) {
+  const auto millilitres = [](const Node& solution) {
+    const float height = solution.get<MeshRenderer>().material.surfaceHeight();
+    return (scenes::buretteHeight(0) - height) / (scenes::buretteHeight(0) - scenes::buretteHeight(1));
+  };
+  std::set<std::string> seen;
+  for (std::uint32_t seed = 1; seed <= 20 && seen.size() < 4; ++seed) {
+    Rehearsal lab("HX1", {.seed = seed});
+    lab.playTo(kReadFilledBurette);
+    const float start = millilitres(lab.find("DDGJSYM"));
+    lab.playTo(kOpenDataForm);
+    lab.student.wait(3);
+    for (const auto& solution : lab.find("Line16").children()) {
+      if (!solution->shown()) continue;
+      seen.insert(solution->name());
+      EXPECT_NEAR(8000 * 0.01f * (millilitres(*solution) - start) / 50, 7.5f, 1.5f);
+      const Vec3 meniscus = solution->toWorld(kUp * solution->get<MeshRenderer>().material.surfaceHeight());
+      EXPECT_NEAR(Camera::main(lab.app.scene()).worldToScreen(meniscus).y, 450, 3) << solution->name();
+    }
+  }
+  EXPECT_EQ(seen.size(), 4);
+}
+
+TEST(HX1, ShortcutWorksOnlyWhileItsConsoleIsShown) {
+  Rehearsal lab("HX1");
+  lab.find("Canvas/GLY/Text").get<Text>().text = "7";
+  for (Hint expected : {kIntro, kWashAlkalineBurette}) {
+    lab.student.pressKey(Key::Return);
+    lab.student.wait(2);
+    EXPECT_EQ(lab.hint(), expected);
+    lab.find("Canvas/GLY").show();
+  }
+}
+
+}  // namespace
+}  // namespace waterlab::testing
