@@ -10,7 +10,7 @@ namespace waterlab::scenes {
 inline const Reagent kThiosulfate{"硫代硫酸钠\n标准溶液", kWater, kAmberGlass};
 
 // The titrated solution: at the start, near the end, and with starch.
-inline constexpr Color kIodineBrown = rgb(0xb9741c, 0.9f);
+inline constexpr Color kIodineBrown = rgb(0xc46f00, 1);
 inline constexpr Color kStrawYellow = rgb(0xf0dd6a, 0.8f);
 inline constexpr Color kStarchBlue = rgb(0x1b2a8c, 0.95f);
 

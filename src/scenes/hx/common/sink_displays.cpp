@@ -131,6 +131,7 @@ Node& pipetteUnderTap(const TitrationBench& bench, Node& pipette, Node& original
   const HeldTube held(pipette.hide());
   if (!drained.empty()) drainStream(bench.sink, drained, {pipette});
   Node& rest = drainStream(bench.sink, "LastOfTheWater", {pipette});
+  onHidden(pipette, [&rest] { rest.hide(); });
   whenShown(pipette, 2)
       .from(Place::poseOf(original))
       .carryTo(held.underTap(), 0.3f)

@@ -7,7 +7,7 @@
 namespace waterlab::scenes::hx1 {
 namespace {
 
-constexpr Color kMilky = rgb(0xf3f1e6, 1), kTan = rgb(0xc79548, 1), kSediment = rgb(0x9a6420, 1);
+constexpr Color kMilky = rgb(0xf3f1e6, 1), kTan = rgb(0xc79548, 1), kSediment = rgb(0x94621a, 1);
 constexpr Color kClearedWater = rgb(0xc9d6cf, 0.5f);
 constexpr Vec3 kInNeck{0, kOxygenBottleHeight, 0};
 constexpr Bounds kBottleBox{{-0.45f, 0, -0.45f}, {0.45f, kOxygenBottleHeight + 0.1f, 0.45f}};
@@ -79,6 +79,9 @@ void fixed(const TitrationBench& bench) {
 
   Node& solution = pourInto(bottle, {.color = kTan});
   Node& precipitate = pourInto(bottle, {.name = "Precipitate", .color = kSediment});
+  Material& flocs = bubbles(precipitate, {"Flocs", kUp * 0.55f}, 0.29f, -0.5f).get<MeshRenderer>().material;
+  flocs.color = kSediment;
+  flocs.driftRate = 0.06f;
   unseenLiquid(holder, "YM2 (2)");
 
   Motion fix = clip(holder, "Fix", 9).byDefault();

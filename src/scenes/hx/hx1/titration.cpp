@@ -17,6 +17,9 @@ constexpr Color kBrightBlue = rgb(0x1447e0, 0.9f);
 constexpr Vec3 kOnTile = kStand + kUp * kTileTop;
 constexpr Vec3 kBeforeStand = kStand - kForward * 1.4f;
 
+// Aimed at the beaker or the bead, the camera sees both and the flask, and stays put between presses.
+constexpr Vec3 kBeadView = kStand + Vec3{-0.7f, 1.5f, -2.6f};
+
 // The bead is pinched at every press, whatever comes of it.
 struct Pinched : Component {
   void onMouseDown() override { node().get<Animator>().play("Pinch"); }
@@ -24,7 +27,7 @@ struct Pinched : Component {
 
 void bead(Node& burette, Node& beaker) {
   Node& bead = startsOff<BoxCollider>(burette.child("Cylinder101/DDBox"));
-  framed(bead, {-0.7f, -0.4f, -2.6f}).add<Pinched>();  // Seen with the flask, which comes next.
+  framed(bead, kBeadView - bead.position()).add<Pinched>();
   Node& hand = burette.addChild("Pinching", kUp * (kValveHeight - 0.1f)).hide();
   drawSolid(hand, handMesh(HandPose::Holding, 0.06f, Side::Left));
 
@@ -72,7 +75,7 @@ void heldForReading(Node& burette, Node& clamp) {
 Node& wasteBeaker(const TitrationBench& bench) {
   Node& group = bench.root.addChild("烧杯0");
   Node& resting = clickable(beaker(group.addChild("烧杯2", kBeaker), {"烧杯"}));
-  framed(resting, kStand - kBeaker + Vec3{-0.3f, 1.3f, -1.2f});  // The camera looks where it is going.
+  framed(resting, kBeadView - kBeaker);
 
   Node& moved = beaker(group, {"烧杯", kBeaker}).hide();
   pourInto(moved, {.height = 0.16f, .fill = 0});
@@ -157,6 +160,8 @@ void starch(const TitrationBench& bench) {
 
 void titrationStation(const TitrationBench& bench) {
   Node& stand = titrationStand(bench, kStand);
+  for (const char* part : {"DDJ", "DDG_GKP"})
+    stand.child(part).layer = kIgnoreRaysLayer;  // Not clicked here.
   Node& burette = preparedAlkalineBurette(bench, stand, kStartReading);
   for (int i = 0; i < 4; ++i) finalReading(burette, i + 2, i + 3, kFinalReadings[i]);
   heldForReading(burette, stand.child("JiaZi_DDG"));

@@ -25,7 +25,7 @@ void fromRack(const TitrationBench& bench, Node& bottle) {
       .letGo();
 
   Node& carried = put(bench.root.child("jiazione/HYG_RYP"), beforeRack);
-  handOn(carried);
+  handOn(framed(carried, {1.8f, 0, -2}));  // Seen with the flask and the bottle.
   whenSwitchedOn(carried, "Dip", 1).carryTo(overMouth(bottle), 0.8f).by(0.7f).moveTo(dippedInto(bottle));
 }
 
