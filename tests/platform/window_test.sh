@@ -28,7 +28,7 @@ refuses env -u DISPLAY -u WAYLAND_DISPLAY "$program"
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid | head -n 1)
 
-click_until 720 560 grep -qs NEW "$XDG_DATA_HOME/waterlab/Wexo.txt"  # The first-run panel.
+click_until 720 626 grep -qs NEW "$XDG_DATA_HOME/waterlab/Wexo.txt"  # The first-run panel.
 xdotool mousemove --window "$window" 300 250 click 1 sleep 1          # The first experiment,
 xdotool mousemove --window "$window" 1210 50 click 1 sleep 1          # its acknowledge button,
 click_until 712 600 grep -qx 'waterlab: GKP' "$log"                   # and its flask.

@@ -11,11 +11,15 @@ void main() {
   float facing = abs(dot(normal, towardsEye));
   float depth = uSurface + uMeniscus * (1.0 - facing) - vPosition.y;
   float pixel = max(fwidth(depth), 1e-5);
-  if (depth < -pixel) discard;
+  if (depth < -3.0 * pixel - uMeniscus) discard;
 
   vec4 color = premultiplied(vColor.rgb * (0.82 + 0.18 * facing), 0.62 * vColor.a);
   if (!gl_FrontFacing) color = over(premultiplied(vec3(1.0), 0.10), color);
-  float line = smoothstep(2.8 * pixel, 1.2 * pixel, depth);
-  color = over(premultiplied(vColor.rgb * 0.35, line * (gl_FrontFacing ? 0.8 : 0.35)), color);
+  // A meniscus is a dark crescent whose lower edge is the reading; a wide surface has only a thin line.
+  float width = max(2.0 * pixel, 0.4 * uMeniscus * facing);
+  float above = uMeniscus > 0.0 ? width : 0.0;
+  float line = 1.0 - smoothstep(width - 0.7 * pixel, width + 0.7 * pixel, depth + above);
+  color = over(premultiplied(vColor.rgb * 0.25, line * (gl_FrontFacing ? 0.85 : 0.35)), color);
+  depth += above;
   oColor = color * clamp(depth / pixel + 1.0, 0.0, 1.0);
 }

@@ -141,7 +141,7 @@ Node& laboratory(Node& parent, const BenchPlan& plan) {
   room.add<MeshRenderer>(daylight.mesh(), Material{.shading = Shading::Unlit});
   Print motto;
   motto.ink = rgb(0x5f8fae);
-  drawPrint(room.addChild("Motto", {-2, 15, kWall - 0.2f}),
+  drawPrint(room.addChild("Motto", {kWall - 0.2f, 16.5f, 0}, turn(90, kUp)),
             motto.text("严谨　求实　安全　规范", {0, 0}, 1.7f).flat());
   room.addChild("Daylight", {(plan.left + plan.right) / 2, 0, 1})
       .add<Lighting>(Vec2{plan.right - plan.left + 1, 10});

@@ -22,7 +22,7 @@ inline constexpr float kMargin = 10;   // From the edge of the screen.
 inline constexpr float kPadding = 20;  // Inside a panel.
 inline constexpr float kBarHeight = 64;
 
-inline constexpr BoxStyle kCard{rgb(0xfcfdfd, 0.97f), 10, kRule};
+inline constexpr BoxStyle kCard{rgb(0xfcfdfd), 10, kRule};
 inline constexpr TextStyle kBody{.size = 18, .color = kInk, .align = {0, 1}};
 inline constexpr TextStyle kHeading{.size = 19, .color = kAccent, .bold = true};
 inline constexpr TextStyle kCentred{.size = 18, .color = kInk, .align = {0.5f, 0.5f}, .lineHeight = 1.2f};

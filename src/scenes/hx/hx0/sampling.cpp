@@ -43,16 +43,17 @@ void twoPortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& fl
     receive.alongside(*pipette).until(0.1f).moveTo(overBottle).moveTo(overFlask).moveTo(inNeckOf(flask));
     Node& running = stream(bench.desk, "Delivered",
                            {.sources = {pipette->child("Tip")}, .downTo = 0.05f, .radius = 0.018f});
-    whenSwitchedOn(*pipette, "Deliver", 2.7f)
+    whenSwitchedOn(*pipette, "Deliver", 3)
         .show(running)
         .until(1.65f)
         .hide(running)
         .moveTo(overFlask)
         .by(2.1f)
-        .moveTo(overBottle);
+        .shift({0, 0, -0.8f})
+        .lower(1.2f);
     onHidden(*pipette, [&running] { running.hide(); });
   }
-  clip(rinse, "BackToBottle", 0.5f).when("yes").moveTo(overBottle);
+  clip(rinse, "BackToBottle", 0.5f).when("yes").carryTo(overBottle);
 
   // The routines close a bottle through this animator; here the stopper follows the pipette instead.
   idleAnimator(bench.desk.addChild("RYP_Zhuan").addChild("RYP_Zhuan_G"));

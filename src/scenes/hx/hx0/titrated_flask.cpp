@@ -19,6 +19,15 @@ Node& underBurette(const TitrationBench& bench) {
   return flask;
 }
 
+// The logic changes the colour only when the last titration is over; the student should see it come.
+void turnsWhileDripping(Node& flask, Node& drip) {
+  Node& yellow = flask.child("DS3");
+  whileShown(drip, [&yellow] {
+    Color& color = yellow.get<MeshRenderer>().material.color;
+    if (yellow.shown()) color = blend(color, kPalePurple, 1.2f * kFrameTime);
+  });
+}
+
 void onStove(const TitrationBench& bench, Node& titrated) {
   Node& heater = clickable(stove(bench.root, {"DCL", kStove}));
   Node& flask = conicalFlask(heater, {"GKP_DCL"}).hide();
@@ -51,7 +60,9 @@ void onStove(const TitrationBench& bench, Node& titrated) {
 }  // namespace
 
 void titratedFlask(const TitrationBench& bench) {
-  onStove(bench, underBurette(bench));
+  Node& flask = underBurette(bench);
+  turnsWhileDripping(flask, bench.root.child("DDG/DDG_GKP/shudi__DDG"));
+  onStove(bench, flask);
   conicalFlask(bench.desk, {"GKP_SYWC", kFlask}).hide();  // Washed and back in its place.
 }
 
