@@ -70,7 +70,8 @@ TitrationBench titrationBench(Scene& scene, float right) {
 }
 
 Node& framed(Node& target, Vec3 offset) {
-  target.add<Framing>(offset);
+  auto* framing = target.tryGet<Framing>();
+  (framing ? *framing : target.add<Framing>(offset)).offset = offset;
   return target;
 }
 

@@ -14,7 +14,7 @@ constexpr Vec3 kInRack = kGraduatedRack + Vec3{0.4f, kRackedHeight, 0};
 
 // "PP" is the boiling of whichever flask stands on the stove.
 void heater(const TitrationBench& bench) {
-  Node& heater = framed(clickable(stove(bench.root, {"DCL", kStove})), {-1.2f, 1.3f, 0});
+  Node& heater = framed(clickable(stove(bench.root, {"DCL", kStove})), {-0.7f, 0.9f, 1});
   wireGauze(heater, {"Gauze", kUp * (kStoveTop + 0.005f)});
   Node& bubbling = bench.desk.addChild("PP", kStove + kUp * kStoveTop).hide();
   boiling(bubbling, kDigestDepth).show();
@@ -47,7 +47,7 @@ void acid(const TitrationBench& bench, Node& flask) {
   bench.desk.addChild("XLG_F_LS").hide();  // Shown beside that pipette, which is all there is to see.
 
   // The level component draws past the mark and lets the acid down to it.
-  Node& drawing = pipetteIn(station, "XLG_LiuSuan", bottle);
+  Node& drawing = framed(pipetteIn(station, "XLG_LiuSuan", bottle), {-1, 0, -2});
   dose(drawing, "XSQ_LiuSuan_YM2", kWater, 0, -0.75f).add<hx::XSQ_YM>();
   pourInto(drawing, {.name = "XSQ_LiuSuan_YM"}).hide();
   pipetteHand(drawing, "Shou_Guan_ST_LiuSuan");

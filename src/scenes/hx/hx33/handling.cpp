@@ -1,3 +1,4 @@
+#include "engine/text/print.h"
 #include "scenes/hx/hx33/stations.h"
 #include "scenes/labware/flasks.h"
 #include "scenes/labware/solids.h"
@@ -51,6 +52,20 @@ Motion ontoStove(Motion motion) {
       .carryTo(frontOfStand(), 1.2f)
       .carryTo(kStove + kUp * (kStoveTop + kGauzeThickness), 0.5f)
       .letGo();
+}
+
+void rackBoard(Node& rack, std::initializer_list<const char*> captions) {
+  constexpr float kHalfWidth = 0.78f, kFront = 0.35f;
+  drawSolid(rack, Shape()
+                      .paint(matt(0x4d7188))
+                      .box({-kHalfWidth, 0.1f, kFront}, {kHalfWidth, 4.15f, kFront + 0.06f}, 0.02f)
+                      .mesh());
+  Print print;
+  print.ink = rgb(0xffffff);
+  const float width = 2 * kHalfWidth / float(captions.size());
+  float x = -kHalfWidth - width / 2;
+  for (const char* caption : captions) print.text(caption, {x += width, 3.84f}, 0.21f);
+  drawPrint(rack.addChild("Captions", kForward * (kFront - 0.01f)), print.flat());
 }
 
 Node& heldAtSink(Node& pipette, const TitrationBench& bench) {

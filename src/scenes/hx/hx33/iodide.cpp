@@ -23,16 +23,17 @@ void scales(const TitrationBench& bench) {
 
 void weighing(const TitrationBench& bench) {
   constexpr Vec3 kStopperRest{0.2f, 0, -0.8f};
+  constexpr float kSize = 0.72f;  // Of an ordinary reagent bottle.
   Node& station = bench.root.addChild("DHJ_F", kIodide);
+  station.local.scale = Vec3{kSize};
   Node& bottle = clickable(reagentBottle(station, {"DHJ"}, {"碘化钾", kPowder, kAmberGlass}));
   bottle.child("Liquid").get<MeshRenderer>().material.setFill(0.5f);
   // It has half a second to come out, before the one on the bench takes its place.
   liftableStopper(station, "DHJ_G", "yes", kAmberGlass, kStopperRest).get<Animator>().speed = 1.5f;
-  groundStopper(bench.desk, {"DHJ_G", kIodide + kStopperRest + kUp * kStopperHead, turn(180, kForward)},
-                kAmberGlass)
-      .hide();
+  Node& laidDown = groundStopper(bench.desk, {"DHJ_G"}, kAmberGlass).hide();
+  laidDown.local = {station.toWorld(kStopperRest + kUp * kStopperHead), turn(180, kForward), Vec3{kSize}};
 
-  const Place overPan = Place(kOnPan - kIodide).above(0.6f).withIts("Lip");
+  const Place overPan = Place(station.toLocal(kOnPan)).above(0.8f).withIts("Lip");
   whenSwitchedOn(station, "Pour", 5)
       .alongside(bottle)
       .take()
@@ -87,7 +88,7 @@ void inTheDark(const TitrationBench& bench, Node& paper, Node& acknowledge) {
   // The camera keeps the balance's short distance until the burette is washed, so the bench's view point
   // steps back for that time.
   Node& view = bench.desk.child("ZM_V3");
-  onHidden(paper, [&view] { view.local.position = {0, 3.2f, -6.5f}; });
+  onHidden(paper, [&view] { view.local.position = {-0.5f, 3.6f, -6.8f}; });
   onShown(bench.taps.child("Gao_LiuShui2"), [&view, home = view.local] { view.local = home; });
 }
 

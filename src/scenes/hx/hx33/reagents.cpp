@@ -78,7 +78,8 @@ void alkaliForBlank(const TitrationBench& bench, Node& station) {
 
 // A 10 mL pipette in the right hand, with its liquid "YYG_GMSJ_TM" and the holder of its hands.
 Node& permanganatePipette(Node& parent, const std::string& name, Node& bottle, float fill) {
-  Node& pipette = framed(put(transferPipette(parent, {name}, "10mL"), dippedInto(bottle)), {0, 0, 0}).hide();
+  Node& pipette =
+      framed(put(transferPipette(parent, {name}, "10mL"), dippedInto(bottle)), {-0.5f, -0.7f, 2}).hide();
   pourInto(pipette,
            {.name = "YYG_GMSJ_TM", .color = kPurple, .emptyAt = 0.5f, .fullAt = -0.55f, .fill = fill});
   pipette.addChild("XLG_LiuSuanp");
@@ -120,7 +121,7 @@ void deliveringPipette(const TitrationBench& bench, const std::string& name, Nod
 }  // namespace
 
 void alkaliStation(const TitrationBench& bench) {
-  pipetteRack(bench.root, {"GraduatedRack", kGraduatedRack});
+  rackBoard(pipetteRack(bench.root, {"GraduatedRack", kGraduatedRack}), {"吸量管\n（碱）", "吸量管\n（酸）"});
   Node& pipette = clickable(graduatedPipette(bench.desk, {"XLG_F", kInGraduatedRack}));
   pipette.addChild("XLG_F_V3");
   fromSinkToRack(whenSwitchedOn(pipette, "ToRack", 1.4f), bench, kInGraduatedRack);
@@ -128,7 +129,7 @@ void alkaliStation(const TitrationBench& bench) {
   Node& station = bench.root.addChild("QXHN_F", kAlkali);
   Node& bottle = clickable(reagentBottle(station, {"QXHN"}, {"氢氧化钠\n溶液"}));
   liftableStopper(station, "QXHN_G");
-  station.addChild("QXHN_F_V3", {-0.4f, 2.6f, -1.5f});
+  station.addChild("QXHN_F_V3", {-0.4f, 3, -1.9f});
   station.addChild("QXHN_F_V322", kUp * 1.1f);
   wipedPipette(bench, bottle);
   alkaliForSample(bench, station);

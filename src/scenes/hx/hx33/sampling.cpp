@@ -21,7 +21,7 @@ void threePortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& 
 
   Node& first = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2"), overMouth(bottle));
   first.child("XSQ_HYG_RYP_Zhuan2").hide();
-  Node& sample = first.child("XinHYG_YMA");
+  Node& sample = framed(first.child("XinHYG_YMA"), {0.4f, -0.6f, 3});
   runsOut(first, sample);
   whenShown(first, 0.8f).from(waitingAtSink(bench)).carryTo(overMouth(bottle));
   whenSwitchedOn(first, "Dip", 0.9f).until(0.1f).moveTo(dippedInto(bottle));
@@ -45,6 +45,7 @@ void samplingStation(const TitrationBench& bench) {
   water.addChild("Cylinder002", {1.2f, 1.6f, 0});  // A view point.
   Node& rack = rackedPipette(bench, kTransferRack);
   rack.setParent(bench.root.addChild("lab2"));
+  rackBoard(rack, {"移液管"});
   pipetteWashing(bench, rack, water);
 
   Node& bottle = clickable(reagentBottle(bench.root, {"GKP_SY", kSampleBottle}, {"水样"}));
@@ -56,7 +57,7 @@ void samplingStation(const TitrationBench& bench) {
   // The same flask once it holds the sample.
   Node& filled = clickable(conicalFlask(bench.desk, {"GKP_ZM_1", kFlask})).hide();
   pourInto(filled, {.height = kSampleDepth});
-  filled.addChild("GKP_ZM_1_V3", {0, 2, -0.3f});
+  filled.addChild("GKP_ZM_1_V3", {-0.3f, 2.5f, -0.9f});
   for (int number = 1; number <= 3; ++number)
     glassBead(filled, {"BLQ" + std::to_string(number) + "_GKP", beadInFlask(number)}).hide();
 }

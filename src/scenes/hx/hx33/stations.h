@@ -17,7 +17,7 @@ inline constexpr Vec3 kPermanganate{0.8f, 0, 2.2f};
 inline constexpr Vec3 kAcid{1.95f, 0, 2.2f};
 inline constexpr Vec3 kStand{3.5f, 0, 1.2f};
 inline constexpr Vec3 kThiosulfateBottle{5, 0, 2.3f};
-inline constexpr Vec3 kStove{6.4f, 0, 1.4f};
+inline constexpr Vec3 kStove{6.3f, 0, 1.95f};
 // the middle row,
 inline constexpr Vec3 kWashBottle{-4.4f, 0, 1.1f};
 inline constexpr Vec3 kSampleBottle{-2.8f, 0, 0.8f};
@@ -27,18 +27,18 @@ inline constexpr Vec3 kBlankFlask{0.45f, 0, 0.5f};
 inline constexpr Vec3 kPureWater{1.55f, 0, 0.55f};
 inline constexpr Vec3 kStarch{4.95f, 0, 0.3f};
 // and the front.
-inline constexpr Vec3 kCooledFlask{-1.2f, 0, -1.2f};
-inline constexpr Vec3 kBalance{0.3f, 0, -1.4f};
-inline constexpr Vec3 kIodide{1.7f, 0, -1.3f};
+inline constexpr Vec3 kCooledFlask{-0.25f, 0, -1.3f};
+inline constexpr Vec3 kBalance{1.2f, 0, -1.4f};
+inline constexpr Vec3 kIodide{2.45f, 0, -1.5f};
 
 inline constexpr Color kPurple = rgb(0x9c1478, 0.95f);
 
 // How deep a flask is filled with 100 mL, and with the reagents added.
 inline constexpr float kSampleDepth = 0.46f, kDigestDepth = 0.49f;
 
-// What the burette reads, in mL; it is not refilled for the blank. V1 is 7.65 and V2 9.90, which with
+// What the burette reads, in mL; it is not refilled for the blank. V1 is 8.20 and V2 10.45, which with
 // 100.0 mL of sample and 0.01000 mol/L thiosulfate makes 1.80 mg/L.
-inline constexpr float kStartReading = 0, kSampleReading = 7.65f, kBlankReading = 17.55f;
+inline constexpr float kStartReading = 0, kSampleReading = 8.2f, kBlankReading = 18.65f;
 
 // Each of these builds on the ones before it.
 void samplingStation(const TitrationBench& bench);
@@ -67,6 +67,9 @@ Motion fromRackInto(Motion motion, Node& vessel);
 Motion fromSinkToRack(Motion motion, const TitrationBench& bench, Vec3 inRack);
 Motion ontoStove(Motion motion);
 Place frontOfStand();  // Flasks pass the burette here.
+
+// A dark board behind a pipette rack, against which the glass can be seen. `captions` stand side by side.
+void rackBoard(Node& rack, std::initializer_list<const char*> captions);
 
 // Hides a pipette, and puts it in a hand beside the high tap.
 Node& heldAtSink(Node& pipette, const TitrationBench& bench);

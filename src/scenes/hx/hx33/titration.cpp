@@ -53,7 +53,7 @@ void sample(const TitrationBench& bench, const hx::HX3& controller) {
 
   Node& setAside = flaskWithBeads(bench.desk, {"GKP_DDG_HX4", beforeStand(kStand)});
   pourInto(setAside, {.color = kColourless, .height = kDigestDepth});
-  whenShown(setAside, 1.5f).take().carryTo(kFlask + kForward * -1.6f, 2.2f).letGo();
+  whenShown(setAside, 1.5f).take().carryTo(kFlask - kForward * 1.3f, 2.6f).letGo();
 }
 
 // One bool takes it from place to place.
@@ -82,12 +82,13 @@ void blank(const TitrationBench& bench, const hx::HX3& controller) {
 
 void burettes(const TitrationBench& bench) {
   Node& stand = titrationStand(bench, kStand);
-  preparedAlkalineBurette(bench, stand, kStartReading);
+  framed(preparedAlkalineBurette(bench, stand, kStartReading).child("SuanDDG_F_V3"), {-1.5f, 2.6f, 0});
   clickable(stopperedBottle(bench.root, {"LDLSN_F", kThiosulfateBottle}, kThiosulfate));
 
   // The same burette once it is clamped again.
   Node& mounted = clampedAlkalineBurette(stand, "SuanDDG_F_JZ", kStartReading).hide();
   mounted.child("Line16/DDGJSYM").show();
+  framed(mounted.child("SuanDDG_F_V3"), {0.1f, -0.2f, -0.7f});  // With the flask before the stand in view.
   finalReading(mounted, 2, 6, kSampleReading);
   finalReading(mounted, 3, 4, kBlankReading);
   finalReading(mounted, 4, 7, kSampleReading - 0.25f);

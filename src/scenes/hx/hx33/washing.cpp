@@ -43,20 +43,17 @@ Node& usedTransferPipette(const TitrationBench& bench, std::initializer_list<Ref
   return pipette;
 }
 
-// The bench has a 50 mL and a 10 mL pipette, and the logic one set of models: the two change places while
-// the camera is elsewhere.
-void twoVolumes(const TitrationBench& bench, const std::vector<Ref<Node>>& inUse) {
-  Node& spare =
-      transferPipette(bench.root.child("lab2/jiazione"), {"Spare", {-0.4f, kRackedHeight, 0}}, "10mL");
-  const auto takes = [&](const char* used, const char* racked) {
-    return [inUse, &spare, used, racked] {
-      for (const Ref<Node>& pipette : inUse) markVolume(*pipette, used);
-      markVolume(spare, racked);
+// The experiment uses a 50 mL and a 10 mL pipette, and the logic one set of models for both. They change
+// their marks while the camera is elsewhere.
+void twoVolumes(const TitrationBench& bench, const std::vector<Ref<Node>>& models) {
+  const auto takes = [&](const char* volume) {
+    return [models, volume] {
+      for (const Ref<Node>& pipette : models) markVolume(*pipette, volume);
     };
   };
-  onShown(bench.desk.child("HYG_JiShui_ie22"), takes("10mL", "50mL"));
-  onShown(bench.desk.child("GKP_ZM_4"), takes("50mL", "10mL"));
-  onShown(bench.sink.child("QshuiXiXLG4"), takes("10mL", "50mL"));
+  onShown(bench.desk.child("HYG_JiShui_ie22"), takes("10mL"));
+  onShown(bench.desk.child("GKP_ZM_4"), takes("50mL"));
+  onShown(bench.sink.child("QshuiXiXLG4"), takes("10mL"));
 }
 
 void graduatedPipetteWashes(const TitrationBench& bench, Node& rinse) {
