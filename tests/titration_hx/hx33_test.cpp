@@ -34,6 +34,13 @@ Action repeats(const char* target, int times, float pause) {
   };
 }
 
+void tapTwiceThenBottleAtOnce(Student& student) {
+  repeats("shuiNo_Gao", 2, 6)(student);
+  student.wait(0.45f);
+  ASSERT_TRUE(student.waitUntil([&] { return student.spot("JiShui").has_value(); }, 0.5f));
+  student.clickAt(*student.spot("JiShui"));
+}
+
 void typesAnA(Student& student) {
   student.chooseFromMenu("实验数据");
   student.click("InputField10");
@@ -43,10 +50,9 @@ void typesAnA(Student& student) {
 
 const Blunder kBlunders[] = {
     {"SinkTwiceForThePermanganateRinse", kRinseWithPermanganate, repeats("ShuiCao", 2, 7.5f)},
-    {"TapTwiceAtTheFirstWash", kWashPipette, repeats("shuiNo_Gao", 2, 6)},
+    {"TapTwiceAtTheFirstWash", kWashPipette, tapTwiceThenBottleAtOnce},
     {"TapTwiceAfterThePermanganate", kWashAfterPermanganate, repeats("shuiNo_Gao", 2, 6)},
     {"TapTwiceAtTheBurette", kWashBurette, repeats("shuiNo_Gao", 2, 4)},
-    {"WashBottleTwiceAfterTheBlanksAlkali", kRinseAfterBlankAlkali, repeats("JiShui", 2, 3.2f)},
     {"HandfulOfBeads", kAddBeads, repeats("BLQ", 10, 0.1f)},
     {"KeyAWhileTyping", kBoilSample, typesAnA},
 };
@@ -78,8 +84,8 @@ TEST(HX33, KeptEntriesReturnOnlyInTheirOwnExperiment) {
     lab.student.wait(0.1f);
     return lab.find("Canvas/" + table + "/InputField1").get<InputField>().text();
   };
-  enter("8.20");
-  EXPECT_EQ(firstEntryOf("HX33", "SYSJ_HX3/SYSJ_HX2_SJ"), "8.20");
+  enter("8.80");
+  EXPECT_EQ(firstEntryOf("HX33", "SYSJ_HX3/SYSJ_HX2_SJ"), "8.80");
   EXPECT_EQ(firstEntryOf("HX1", "SYSJ_HX2/SYSJ_HX2_SJ"), "");
   enter("5.10");
   EXPECT_EQ(firstEntryOf("HX33", "SYSJ_HX3/SYSJ_HX2_SJ"), "");

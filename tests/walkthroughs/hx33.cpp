@@ -95,7 +95,7 @@ const WalkthroughOf kPermanganateIndex("HX33", [] {
       {kTitrateSampleToYellow, titrate},
       {kAddStarchToSample, clicks("DFZSJ")},
       {kTitrateSampleToEnd, titrate},
-      {kRecordV1, record("InputField1", "8.20")},
+      {kRecordV1, record("InputField1", "8.80")},
 
       {kTakeBlankPipette, clicks("HYG_DGL")},
       {kFetchingPureWater, justWait},
@@ -119,7 +119,7 @@ const WalkthroughOf kPermanganateIndex("HX33", [] {
       {kTitrateBlankToYellow, titrate},
       {kAddStarchToBlank, clicks("DFZSJ")},
       {kTitrateBlankToEnd, titrate},
-      {kRecordV2, record("InputField4", "10.45")},
+      {kRecordV2, record("InputField4", "11.05")},
       {kTidyUp, acknowledge},
   });
   return Walkthrough{

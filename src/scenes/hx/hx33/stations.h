@@ -10,8 +10,8 @@ class HX3;
 namespace waterlab::scenes::hx33 {
 
 // The back row, from left to right,
-inline constexpr Vec3 kTransferRack{-3.5f, 0, 2.3f};
-inline constexpr Vec3 kGraduatedRack{-1.8f, 0, 2.3f};
+inline constexpr Vec3 kTransferRack{-3.5f, 0, 1.95f};
+inline constexpr Vec3 kGraduatedRack{-1.8f, 0, 1.95f};
 inline constexpr Vec3 kAlkali{-0.35f, 0, 2.2f};
 inline constexpr Vec3 kPermanganate{0.8f, 0, 2.2f};
 inline constexpr Vec3 kAcid{1.95f, 0, 2.2f};
@@ -22,11 +22,11 @@ inline constexpr Vec3 kStove{6.3f, 0, 1.95f};
 inline constexpr Vec3 kWashBottle{-4.4f, 0, 1.1f};
 inline constexpr Vec3 kSampleBottle{-2.8f, 0, 0.8f};
 inline constexpr Vec3 kFlask{-1.5f, 0, 0.5f};
-inline constexpr Vec3 kBeadDish{-0.5f, 0, 0.1f};
-inline constexpr Vec3 kBlankFlask{0.45f, 0, 0.5f};
+inline constexpr Vec3 kBlankFlask{0.2f, 0, 0.5f};
 inline constexpr Vec3 kPureWater{1.55f, 0, 0.55f};
-inline constexpr Vec3 kStarch{4.95f, 0, 0.3f};
+inline constexpr Vec3 kStarch{5.4f, 0, -0.2f};
 // and the front.
+inline constexpr Vec3 kBeadDish{-1.45f, 0, -0.8f};
 inline constexpr Vec3 kCooledFlask{-0.25f, 0, -1.3f};
 inline constexpr Vec3 kBalance{1.2f, 0, -1.4f};
 inline constexpr Vec3 kIodide{2.45f, 0, -1.5f};
@@ -36,9 +36,9 @@ inline constexpr Color kPurple = rgb(0x9c1478, 0.95f);
 // How deep a flask is filled with 100 mL, and with the reagents added.
 inline constexpr float kSampleDepth = 0.46f, kDigestDepth = 0.49f;
 
-// What the burette reads, in mL; it is not refilled for the blank. V1 is 8.20 and V2 10.45, which with
+// What the burette reads, in mL; it is not refilled for the blank. V1 is 8.80 and V2 11.05, which with
 // 100.0 mL of sample and 0.01000 mol/L thiosulfate makes 1.80 mg/L.
-inline constexpr float kStartReading = 0, kSampleReading = 8.2f, kBlankReading = 18.65f;
+inline constexpr float kStartReading = 0, kSampleReading = 8.8f, kBlankReading = 19.85f;
 
 // Each of these builds on the ones before it.
 void samplingStation(const TitrationBench& bench);

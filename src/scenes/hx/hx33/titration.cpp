@@ -53,7 +53,7 @@ void sample(const TitrationBench& bench, const hx::HX3& controller) {
 
   Node& setAside = flaskWithBeads(bench.desk, {"GKP_DDG_HX4", beforeStand(kStand)});
   pourInto(setAside, {.color = kColourless, .height = kDigestDepth});
-  whenShown(setAside, 1.5f).take().carryTo(kFlask - kForward * 1.3f, 2.6f).letGo();
+  whenShown(setAside, 1.5f).take().carryTo(kFlask, 2.6f).letGo();
 }
 
 // One bool takes it from place to place.
@@ -82,7 +82,7 @@ void blank(const TitrationBench& bench, const hx::HX3& controller) {
 
 void burettes(const TitrationBench& bench) {
   Node& stand = titrationStand(bench, kStand);
-  framed(preparedAlkalineBurette(bench, stand, kStartReading).child("SuanDDG_F_V3"), {-1.5f, 2.6f, 0});
+  preparedAlkalineBurette(bench, stand, kStartReading);
   clickable(stopperedBottle(bench.root, {"LDLSN_F", kThiosulfateBottle}, kThiosulfate));
 
   // The same burette once it is clamped again.
