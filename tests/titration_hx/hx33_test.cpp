@@ -53,7 +53,7 @@ const Blunder kBlunders[] = {
     {"TapTwiceAtTheFirstWash", kWashPipette, tapTwiceThenBottleAtOnce},
     {"TapTwiceAfterThePermanganate", kWashAfterPermanganate, repeats("shuiNo_Gao", 2, 6)},
     {"TapTwiceAtTheBurette", kWashBurette, repeats("shuiNo_Gao", 2, 4)},
-    {"HandfulOfBeads", kAddBeads, repeats("BLQ", 10, 0.1f)},
+    {"EveryBeadAtOnce", kAddBeads, repeats("BLQ", 18, 0)},
     {"KeyAWhileTyping", kBoilSample, typesAnA},
 };
 

@@ -52,7 +52,6 @@ void beadsOfBlank(const TitrationBench& bench, Node& falling) {
 }  // namespace
 
 void beadDish(const TitrationBench& bench) {
-  // Six are needed; hasty clicks use up more.
   constexpr int kBeads = 18;
   constexpr float kGoldenAngle = 137.508f;
   Node& dish = shallowDish(bench.root, {"BeadDish", kBeadDish});
@@ -65,6 +64,10 @@ void beadDish(const TitrationBench& bench) {
   Node& falling = bench.desk.addChild("BLQH");
   for (const char* name : {"BLQ1_D", "BLQ2_D", "BLQ3_D"}) fallingBead(falling, name, kFlask);
   beadsOfBlank(bench, fallingBead(falling, "BLQ4_D", kBlankFlask));
+  // Hasty clicks can empty the dish, so it is full again for the blank.
+  onShown(bench.desk.child("GKP_ZM_666"), [&dish] {
+    for (auto& bead : dish.children()) bead->show();
+  });
 }
 
 }  // namespace waterlab::scenes::hx33
