@@ -4,6 +4,7 @@
 #include "scenes/hx/hx1/scene.h"
 #include "scenes/hx/hx33/scene.h"
 #include "scenes/menus/menus.h"
+#include "scenes/spectro/scene.h"
 
 namespace waterlab::scenes {
 
@@ -12,6 +13,9 @@ SceneCatalogue catalogue() {
       {std::string(kFirstScene), [](Scene& scene) { buildCoverPage(scene, configuredLinks()); }},
       {"HX_Zhu", buildMenu},
       {"asd2_2", buildMenu},
+      {"4", buildAmmonia},
+      {"5", buildNitrite},
+      {"6", buildPhosphate},
       {"HX0", buildAlkalinityTitration},
       {"HX1", buildDissolvedOxygen},
       {"HX33", buildPermanganateIndex},

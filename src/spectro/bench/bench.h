@@ -44,17 +44,17 @@ class Bench : public Component {
   explicit Bench(const Experiment& experiment) : experiment(experiment) {}
 
   const Experiment& experiment;
-  Step BuShu = Step::Intro;                        // 步数: the step.
-  Ref<Text> CaoZuoTiShi;                           // 操作提示: the hint label.
-  Ref<Text> CuoWuTishi;                            // 错误提示: the error line.
-  Ref<Node> GBButtonZhiDaole;                      // 知道了: the acknowledge button.
-  Ref<maxCamera> MainCame;                         // The orbit camera.
-  std::array<Ref<BiSeGuan>, kTubes> GBBiXueGuan;   // 比色管: the tubes.
-  Ref<BiSeMin> GBBiSeMin1, GBBiSeMin2;             // 比色皿: the cuvettes, for the blank and for the rest.
-  Ref<ChunShui> GBChunShui;                        // 纯水: the pure-water bottle.
-  Ref<ShuiYang> GBShuiYang;                        // 水样: the sample bottle.
-  Ref<YiYeQiang> GBYiYeQiang;                      // 移液枪: the pipette gun.
-  Ref<Node> GBBiSeGuanJiaZi;                       // 架子: the tube rack.
+  Step BuShu = Step::Intro;                       // 步数: the step.
+  Ref<Text> CaoZuoTiShi;                          // 操作提示: the hint label.
+  Ref<Text> CuoWuTishi;                           // 错误提示: the error line.
+  Ref<Node> GBButtonZhiDaole;                     // 知道了: the acknowledge button.
+  Ref<maxCamera> MainCame;                        // The orbit camera.
+  std::array<Ref<BiSeGuan>, kTubes> GBBiXueGuan;  // 比色管: the tubes.
+  Ref<BiSeMin> GBBiSeMin1, GBBiSeMin2;            // 比色皿: the cuvettes, for the blank and for the rest.
+  Ref<ChunShui> GBChunShui;                       // 纯水: the pure-water bottle.
+  Ref<ShuiYang> GBShuiYang;                       // 水样: the sample bottle.
+  Ref<YiYeQiang> GBYiYeQiang;                     // 移液枪: the pipette gun.
+  Ref<Node> GBBiSeGuanJiaZi;                      // 架子: the tube rack.
 
   // 步骤, "step": runs the rules for one click, to the end. Only the gun's and the chamber's `KG` matter.
   virtual void PlayBuZhou(const std::string& name, bool KG) = 0;

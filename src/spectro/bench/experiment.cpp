@@ -3,7 +3,8 @@
 namespace waterlab::spectro {
 
 TubeClips clipsOfTube(int tube) {
-  if (tube == 1) return {"BiSeGuan1", "BiSeGuan2", "BiSeGuan1-1", "BiSeGuan1-5", "BiSeGuan1-3", "BiSeGuan1-4"};
+  if (tube == 1)
+    return {"BiSeGuan1", "BiSeGuan2", "BiSeGuan1-1", "BiSeGuan1-5", "BiSeGuan1-3", "BiSeGuan1-4"};
   const auto clip = [tube](int k) {
     return "BiSeGuan" + std::to_string(tube) + '-' + std::to_string(tube < 7 ? k : k + 2);
   };
@@ -31,7 +32,8 @@ const Experiment& ammonia() {
 const Experiment& nitrite() {
   static const Experiment experiment{
       .scene = "5",
-      .dosings = {{{"亚硝酸盐标准使用液", "亚硝酸盐标准使用液", 2, 6, "HuangAn_1", "HuangAn_2", 53, 50, 1, 3.5f, 0.3f},
+      .dosings = {{{"亚硝酸盐标准使用液", "亚硝酸盐标准使用液", 2, 6, "HuangAn_1", "HuangAn_2", 53, 50, 1,
+                    3.5f, 0.3f},
                    {"磺胺", "磺胺", 1, 8, "JiuShi_4", "JiuShi_5", 19, 18, 3.3f, 3.5f, 3.2f, true},
                    {"盐酸奈乙二胺", "盐酸奈乙二胺", 1, 7, "NaShi_3", "NaShi_4", 36, 35, 3.3f, 4, 3.2f}}},
       .lastStandardRise = 0.2f,
@@ -49,9 +51,10 @@ const Experiment& nitrite() {
 const Experiment& phosphate() {
   static const Experiment experiment{
       .scene = "6",
-      .dosings = {{{"亚硝酸盐标准使用液", "磷酸盐标准使用液", 2, 6, "HuangAn_1", "HuangAn_2", 53, 50, 1, 3.5f, 0.3f},
-                   {"硫酸", "硫酸-钼酸铵-酒石酸锑钾混合溶液", 1, 8, "Kang1", "Kang2", 19, 35, 3.3f, 3.5f, 3.2f},
-                   {"抗坏血酸", "抗坏血酸", 1, 7, "Liu1", "Liu2", 36, 35, 3.3f, 4, 3.2f}}},
+      .dosings =
+          {{{"亚硝酸盐标准使用液", "磷酸盐标准使用液", 2, 6, "HuangAn_1", "HuangAn_2", 53, 50, 1, 3.5f, 0.3f},
+            {"硫酸", "硫酸-钼酸铵-酒石酸锑钾混合溶液", 1, 8, "Kang1", "Kang2", 19, 35, 3.3f, 3.5f, 3.2f},
+            {"抗坏血酸", "抗坏血酸", 1, 7, "Liu1", "Liu2", 36, 35, 3.3f, 4, 3.2f}}},
       .lastStandardRise = 0.2f,
       .developingMinutes = 10,
       .standardColor = {0.62f, 0.75f, 1, 1},

@@ -47,9 +47,9 @@ struct Experiment {
   std::array<Dosing, 3> dosings;
   float lastStandardRise;  // How far the level offset of the standard's last tube falls.
   int developingMinutes;
-  Color standardColor, sampleColor;  // Once developed: of tubes 2 to 6, and of tubes 7 and 8.
-  int wavelength;                    // nm.
-  std::string wavelengthPanel;       // Where the hint says it is printed.
+  Color standardColor, sampleColor;              // Once developed: of tubes 2 to 6, and of tubes 7 and 8.
+  int wavelength;                                // nm.
+  std::string wavelengthPanel;                   // Where the hint says it is printed.
   std::array<std::string, kTubes - 1> readings;  // From tube 2 on.
   bool lockedView = false;                       // A view that cannot be turned faces the bench squarely.
   bool guardsSecondTube = false;  // Tube 2 goes to the cuvette only once, and then locks the cuvette.

@@ -59,8 +59,8 @@ std::string letColorDevelop(const Experiment& experiment) {
 }
 
 std::string rinseCuvette(int tube) {
-  return "　　用" + tubeCalled(tube) + "中的液体湿润比色皿:首先点击" + tubeCalled(tube) + (tube == 6 ? "," : "，") +
-         "比色管拿起之后点住瓶子进行加水。";
+  return "　　用" + tubeCalled(tube) + "中的液体湿润比色皿:首先点击" + tubeCalled(tube) +
+         (tube == 6 ? "," : "，") + "比色管拿起之后点住瓶子进行加水。";
 }
 
 std::string setWavelength(const Experiment& experiment) {

@@ -32,7 +32,8 @@ void UiShuZhi::onMouseOver() {
   tooltip_.MingCheng->text = title_;
   for (Solution solution : kSolutions) {
     char millilitres[24];
-    std::snprintf(millilitres, sizeof millilitres, "%.7g", node().get<BiSeGuan>().amounts[solution].added / 1000);
+    std::snprintf(millilitres, sizeof millilitres, "%.7g",
+                  node().get<BiSeGuan>().amounts[solution].added / 1000);
     tooltip_.amounts[solution]->text = millilitres;
   }
 }

@@ -25,7 +25,8 @@ void YiYeQiang::onMouseDown() {
 
 void YiYeQiang::update() {
   int rest = RongLiangSpeed;
-  for (const Ref<TextMesh>& digit : digits) digit->setText(std::to_string(std::exchange(rest, rest / 10) % 10));
+  for (const Ref<TextMesh>& digit : digits)
+    digit->setText(std::to_string(std::exchange(rest, rest / 10) % 10));
 }
 
 void YiYeQiangSpeed::start() {

@@ -18,7 +18,7 @@ class YiYeQiang : public BenchComponent {
   bool BooLGuan = false;   // 管: at a tube.
   std::array<Ref<TextMesh>, 4> digits;  // Units first.
 
-  bool BoolYeTi() const { return drawn > 0; }  // 液体: it holds liquid.
+  bool BoolYeTi() const { return drawn > 0; }                         // 液体: it holds liquid.
   void Shang() { RongLiangSpeed += RongLiangSpeed <= 1004 ? 5 : 0; }  // 上, "up".
   void Xia() { RongLiangSpeed -= RongLiangSpeed > 0 ? 5 : 0; }        // 下, "down".
 

@@ -3,7 +3,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "spectro/bench/bench.h"
 
-// What holds liquid and what pours it. A liquid's level is its vertical texture offset: the lower, the fuller.
+// What holds liquid and what pours it. A liquid's level is its vertical texture offset: the lower, the
+// fuller.
 namespace waterlab::spectro {
 
 // 比色管: a comparison tube.

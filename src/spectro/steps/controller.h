@@ -21,20 +21,21 @@ class Controller : public Bench {
   };
   std::array<Bottle, 3> bottles;  // By Solution.
 
-  Ref<XiTou> Xitou;               // 吸头: the gun's tip.
-  Material MateT, MateN;          // Its materials: clear, and tinted.
-  Ref<Node> YiYeQiangHeZi;        // 盒子: the tip box,
-  Ref<Node> YiYeQiangHeZiGZ;      // and its lid (盖子).
-  Ref<Node> GBBiSeMinHeZi;        // The cuvette box.
-  Ref<hezi> GBFenGuangHeZi;       // 分光盒子: the sample chamber,
-  Ref<Node> GBFenGuangGaiZi;      // and its lid.
-  Ref<AnNiu> GBXuanZhuan;         // 旋转: the wavelength knob.
-  Ref<MianBan> GBGongNengJian;    // 功能键: the function key.
+  Ref<XiTou> Xitou;                 // 吸头: the gun's tip.
+  Material MateT, MateN;            // Its materials: clear, and tinted.
+  Ref<Node> YiYeQiangHeZi;          // 盒子: the tip box,
+  Ref<Node> YiYeQiangHeZiGZ;        // and its lid (盖子).
+  Ref<Node> GBBiSeMinHeZi;          // The cuvette box.
+  Ref<hezi> GBFenGuangHeZi;         // 分光盒子: the sample chamber,
+  Ref<Node> GBFenGuangGaiZi;        // and its lid.
+  Ref<AnNiu> GBXuanZhuan;           // 旋转: the wavelength knob.
+  Ref<MianBan> GBGongNengJian;      // 功能键: the function key.
   Ref<TiaoShu> GBTiao100, GBTiao0;  // 调: the 100 % and 0 % buttons.
-  Ref<LaGan> GBLaGan;             // 拉杆: the lever.
-  Ref<Node> TrageToZZ, TrageToSC;  // Camera targets: the bench (桌子) for the water, the sink (水槽) for the sample.
-  std::vector<Ref<Came>> ShiJiao;    // 视角: the viewpoints.
-  std::vector<Ref<Node>> ChuShiHua;  // 初始化: whatever else becomes clickable when the work begins.
+  Ref<LaGan> GBLaGan;               // 拉杆: the lever.
+  Ref<Node> TrageToZZ,
+      TrageToSC;  // Camera targets: the bench (桌子) for the water, the sink (水槽) for the sample.
+  std::vector<Ref<Came>> ShiJiao;        // 视角: the viewpoints.
+  std::vector<Ref<Node>> ChuShiHua;      // 初始化: whatever else becomes clickable when the work begins.
   std::vector<Ref<Node>> GBKai, GBGuan;  // 开, 关: shown and hidden when the measurement begins.
   Ref<Node> QiCai1, QiCai2;              // 器材: the equipment in use, and tidied up.
 
@@ -111,7 +112,7 @@ class Controller : public Bench {
 
   int GuanName = 1;  // 管: the tube being worked on; while putting away, the stage.
   int GanName = 0;   // 杆: the reading that the lever is armed for, 1 for tube 2; 0 for none.
-  int Xianzhi = 0;   // 限制: how far that reading is: 1 after 100 %, 2 with two lever moves to go, 3 with one.
+  int Xianzhi = 0;  // 限制: how far that reading is: 1 after 100 %, 2 with two lever moves to go, 3 with one.
   bool XianZhi1 = false;          // A tube has been lifted for the sample.
   bool Biseguanxianding = false;  // 比色管限定: tube 2 is on its way to the cuvette or there.
   bool wavelengthAccepted_ = false;

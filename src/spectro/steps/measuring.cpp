@@ -7,7 +7,8 @@ void Controller::beginMeasuring() {
   GBButtonZhiDaole->hide();
   for (int number = 1; number <= kTubes; ++number) {
     if (number > 1)
-      tube(number).Cylinder001->material.color = number < 7 ? experiment.standardColor : experiment.sampleColor;
+      tube(number).Cylinder001->material.color =
+          number < 7 ? experiment.standardColor : experiment.sampleColor;
     tube(number).level() = -0.5f;
   }
   BuShu = Step::Measuring;
@@ -30,7 +31,8 @@ void Controller::measure(Click click) {
   } else if (click.on(GBBiSeMinHeZi->name()) && !cuvette.ChunShui) {
     viewpointOn(*GBChunShui).KG = false;
     TiShi(4, hint::kWashCuvette);
-    startRoutine(FenGuangGuangDuJi(cuvette, 3.4f, GuanName == 1 ? "BiSeMin1-1" : "BiSeMin2-1", CuvetteMove::Out));
+    startRoutine(
+        FenGuangGuangDuJi(cuvette, 3.4f, GuanName == 1 ? "BiSeMin1-1" : "BiSeMin2-1", CuvetteMove::Out));
   }
 }
 
@@ -45,7 +47,8 @@ void Controller::useChamber(Click click, BiSeMin& cuvette) {
   } else if (cuvette.CaoZuo) {
     const bool blank = GuanName == 1;
     TiShi(4, blank ? hint::kTakeSecondCuvette : hint::kCloseLid);
-    startRoutine(FenGuangGuangDuJi(cuvette, 3.4f, blank ? "BiSeMin1-3" : "BiSeMin2-3", CuvetteMove::IntoChamber));
+    startRoutine(
+        FenGuangGuangDuJi(cuvette, 3.4f, blank ? "BiSeMin1-3" : "BiSeMin2-3", CuvetteMove::IntoChamber));
     if (blank) GuanName = 2;
   } else if (GuanName > 2) {
     TiShi(4, hint::kEmptyCuvette);
@@ -64,8 +67,8 @@ void Controller::washCuvette(Click click, BiSeMin& cuvette) {
     startRoutine(MoveToChunShui(3.2f, "ChunShui4", false));
   } else if (click.on(cuvette) && cuvette.ChunShuiMan) {
     TiShi(2, hint::rinseCuvette(GuanName));
-    startRoutine(
-        FenGuangGuangDuJi(cuvette, 1.6f, GuanName == 1 ? "BiSeMin1-2" : "BiSeMin2-2", CuvetteMove::PourWater));
+    startRoutine(FenGuangGuangDuJi(cuvette, 1.6f, GuanName == 1 ? "BiSeMin1-2" : "BiSeMin2-2",
+                                   CuvetteMove::PourWater));
     setClickable(tube(GuanName), true);
     if (!isOpen(GuanName)) armCap(GuanName);  // It is open already if the tube is measured a second time.
   }
