@@ -23,7 +23,8 @@ MeshPtr housing() {
   shape.box({-1.85f, 0.3f, 0.28f}, {-0.55f, kChamberTop - 0.01f, 0.31f});
   for (float x : {-1.86f, -0.57f}) shape.box({x, 0.3f, -1.3f}, {x + 0.03f, kChamberTop - 0.01f, 0.3f});
   shape.paint(kDark).box({-1.42f, kChamberFloor, -0.95f}, {-0.98f, kChamberFloor + 0.25f, 0.15f});
-  shape.at(kKnob).paint(matt(0xe4f0d8)).box({-0.55f, 0, 0.5f}, {0.55f, 0.012f, 0.9f});
+  shape.at(kKnob).paint(kDark).box({-0.59f, 0, 0.46f}, {0.59f, 0.006f, 0.94f});
+  shape.paint(matt(0xc9dcb8)).box({-0.55f, 0, 0.5f}, {0.55f, 0.012f, 0.9f});
 
   shape.at(kConsole, consoleSlope()).paint(kCase).box({-1.2f, -0.8f, 0}, {1.2f, 0.8f, 0.38f}, 0.02f);
   shape.paint(matt(0xcfdce4)).box({-1.14f, -0.76f, -0.008f}, {1.14f, 0.76f, 0.1f});

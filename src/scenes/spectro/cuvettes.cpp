@@ -7,6 +7,7 @@
 namespace waterlab::scenes::photometry {
 namespace {
 
+constexpr Color kWaterInCuvette = rgb(0x8fd0fa, 0.95f);  // Stronger than elsewhere, against the grey bench.
 constexpr Vec3 kCase{4.5f, 0, -2.5f};
 constexpr Vec3 kWasteBeaker{0.9f, 0, -2.55f};
 
@@ -28,8 +29,9 @@ spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
     const float height = blend(scale.emptyHeight - 0.01f, scale.fullHeight, contents.fill());
     return waste.active() ? height : std::max(height, present);
   });
-  whileShown(glass, [&state, &contents] {
-    if (state.CaoZuo && !state.ChunShui && contents.fill() > 0) contents.color = kWater;
+  whileShown(glass, [&state, &contents, &waste] {
+    if (state.CaoZuo && !state.ChunShui && contents.fill() > 0) contents.color = kWaterInCuvette;
+    if (waste.active()) waste.get<MeshRenderer>().material.color = contents.color;
   });
 
   const Place overBeaker = Place(kWasteBeaker + Vec3{0.1f, 1.05f, 0}).withIts("Lip");

@@ -57,6 +57,10 @@ void tips(const Stage& stage, Node& gun) {
   rules.Xitou = tip.add<spectro::XiTou>();
   rules.Xitou->HeZi =
       placeMarker(stage.preparing, {"位置", kGunRest}, {2.9f, 1}, "移液枪放这里").add<spectro::WeiZhi>(rules);
+  // A throw that ends after the gun is down arms the spot once more; it is used up by then.
+  whileShown(rules.Xitou->HeZi->node(), [&spot = *rules.Xitou->HeZi] {
+    if (spot.KG) spot.node().child("Marker").hide();
+  });
   Node& thrown = gunTip(stage.preparing, {"ThrownTip"}).hide();
   whenShown(thrown, 0.7f).from(tip).moveTo(Place(kBin + kUp * 0.65f).leaning(20));
   rules.Xitou->thrown = thrown;
@@ -64,7 +68,7 @@ void tips(const Stage& stage, Node& gun) {
 
 // The two arrows lie under the gun's screen, clear of the data panel.
 Node& volumeArrow(const Stage& stage, bool left) {
-  const Placement placement{{0.5f, 0.5f}, {left ? 0 : 130, -170}, {116, 84}};
+  const Placement placement{{0.5f, 0.5f}, {left ? 0 : 130, -222}, {116, 84}};
   Node& arrow = button(stage.canvas, left ? "VolumeUp" : "VolumeDown", placement,
                        left ? "◀\n增加" : "▶\n减少", Emphasis::Strong)
                     .node();
