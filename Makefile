@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # $(call build,PRESET,TARGET,more settings)
 build = cmake --preset $(1) --log-level=WARNING $(3) $(CMAKE_FLAGS) && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: all run test rehearse web web-test apk format check-format clean
+.PHONY: all run test rehearse web web-test apk sanitize soak bench tidy pictures format check-format clean
 
 all:
 	@$(INSTALL) desktop
@@ -39,6 +39,31 @@ web-test: web
 apk: web
 	@$(INSTALL) android
 	scripts/package_apk.sh build/web/waterlab.html build/android
+
+# The walkthroughs under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	@$(INSTALL) desktop test
+	$(call build,sanitize,rehearse)
+	ctest --test-dir build/sanitize -j $(JOBS) --output-on-failure -R '^Walkthrough'
+
+SEEDS ?= 200
+EVENTS ?= 100000
+soak: rehearse sanitize
+	scripts/soak.sh $(SEEDS) $(EVENTS)
+
+bench:
+	@$(INSTALL) desktop test
+	$(call build,release,bench,-DWATERLAB_TESTS=ON)
+	build/release/bin/bench $(ARGS)
+
+pictures: rehearse
+	@$(INSTALL) pictures
+	scripts/readme_pictures.sh
+
+tidy: rehearse
+	@$(INSTALL) style
+	find src -name '*.cpp' -not -path 'src/platform/web/*' | xargs -P $(JOBS) -n 4 clang-tidy -p build/release --quiet \
+	  --extra-arg=-fno-caret-diagnostics
 
 format:
 	@$(INSTALL) style

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing of the named groups of packages: desktop, test, style, web, browser, android.
+# Installs what is missing of the named groups of packages.
 set -euo pipefail
 
 declare -A groups=(
@@ -7,6 +7,7 @@ declare -A groups=(
   [desktop]="libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libcli11-dev"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool"
   [style]="clang-format clang-tidy"
+  [pictures]="imagemagick"
   [web]="emscripten"
   [browser]="chromium"
   [android]="aapt apksigner zipalign libsmali-java android-framework-res"

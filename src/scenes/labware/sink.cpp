@@ -32,13 +32,14 @@ Node& tap(Node& parent, const Spot& spot, Vec3 spout) {
 Node& basin(Node& parent, const Spot& spot) {
   constexpr float kRim = 0.14f;
   const Vec2 half = kSinkSize / 2.f;
-  Shape shape;
-  shape.paint(glazed(0xf4f6f6));
+  Shape shape, rim;
+  for (Shape* part : {&shape, &rim}) part->paint(glazed(0xf4f6f6));
   for (int side = 0; side < 4; ++side) {
     const Vec2 reach = side % 2 ? Vec2{half.y, half.x} : half;
     shape.at({0, 0, 0}, turn(90 * float(side), kUp));
     shape.sheet({-reach.x, kSinkFloor, reach.y - 0.01f}, kRight * 2.f * reach.x, -kUp * kSinkFloor, 0.8f);
-    shape.box({-reach.x - kRim, -0.06f, reach.y - 0.03f}, {reach.x + kRim, 0.04f, reach.y + kRim}, 0.035f);
+    rim.at({0, 0, 0}, turn(90 * float(side), kUp))
+        .box({-reach.x - kRim, -0.06f, reach.y - 0.03f}, {reach.x + kRim, 0.04f, reach.y + kRim}, 0.035f);
   }
   shape.at(kUp * kSinkFloor)
       .paint(glazed(0xc9d0d3))
@@ -48,7 +49,9 @@ Node& basin(Node& parent, const Spot& spot) {
       .paint(matt(0x33393d))
       .lathe({{0.2f, 0.01f}, {0, 0.01f}}, 16);
   Node& basin = group(parent, spot);
-  drawSolid(basin, shape.mesh()).castsShadow = false;
+  drawSolid(basin, rim.mesh()).castsShadow = false;
+  // Beside the rim, not under it: a glow would also outline the part of the bowl that the bench hides.
+  drawSolid(group(parent, {"Bowl", spot.at, spot.rotation}), shape.mesh()).castsShadow = false;
   return basin;
 }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/ui/input_field.h"
+#include "scenes/motion/staging.h"
 
 namespace waterlab::scenes {
 namespace {
@@ -35,6 +36,7 @@ Panel::Panel(Node& canvas, std::string name, std::string_view title, Position po
     : node_(box(canvas, std::move(name), placementOf(position)).hide()),
       width_(node_.get<UiRect>().size().x - 2 * kPadding),
       bottom_(kTitleHeight) {
+  onShown(node_, [&panel = node_] { panel.moveToFront(); });
   Node& bar = box(node_, "TitleBar", topLeft(0, 0, width_ + 2 * kPadding, kTitleHeight),
                   {kAccent, kCard.cornerRadius});
   label(bar, "Title", topLeft(kPadding, 0, width_ - 60, kTitleHeight), title,

@@ -39,10 +39,10 @@ Node& clampedBurette(Node& stand) {
   sinksWhileDripping(drops, acidAt(burette, "XSQ_XLG_YM2", kFirstEndPoint), kLastEndPoint, 2);
   acidAt(burette, "XSQ_XLG_YM3", kLastEndPoint);
 
-  // Where the camera looks for the three readings.
-  Node& startView = burette.addChild("KD7", kUp * buretteHeight(kStartReading));
-  burette.addChild("KD5", kUp * buretteHeight(kFirstEndPoint));
-  burette.addChild("KD6", kUp * buretteHeight(kLastEndPoint));
+  // Where the camera looks for the three readings; it comes nearer than the presets say, for small screens.
+  Node& startView = framed(burette.addChild("KD7", kUp * buretteHeight(kStartReading)), kForward * 0.7f);
+  framed(burette.addChild("KD5", kUp * buretteHeight(kFirstEndPoint)), kForward * 0.7f);
+  framed(burette.addChild("KD6", kUp * buretteHeight(kLastEndPoint)), kForward * 1.7f);
 
   const Place beforeClamp(0, kClampedTipHeight, -0.7f);
   whenSwitchedOn(burette, "TakeOff", 1).take().moveTo(beforeClamp).moveTo(kInHand);
