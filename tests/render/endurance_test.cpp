@@ -17,24 +17,35 @@ int deviceObjects() {
   return count;
 }
 
-TEST(Endurance, LoadingEverySceneFiftyTimesLeavesHeapAndDeviceLevel) {
-  Rehearsal lab(std::string(scenes::kFirstScene), {.screen = {160, 100}});
-  Offscreen offscreen;
-  const auto loadAll = [&](int times) {
+struct Endurance : ::testing::Test {
+  Rehearsal lab{std::string(scenes::kFirstScene), {.screen = {160, 100}}};
+
+  void loadEveryScene(int times, const std::function<void()>& afterEach) {
     for (int round = 0; round < times; ++round) {
       for (const std::string& scene : scenes::names()) {
         lab.app.openScene(scene);
         lab.student.clickAt({80, 40});
-        offscreen.draw(lab.app);
+        afterEach();
       }
     }
-  };
-  loadAll(3);
-  const int objects = deviceObjects();
+  }
+};
+
+// Without drawing, since a software driver's pools are on the same heap and grow with its threads' timing.
+TEST_F(Endurance, FiftyLoadsLeaveTheHeapLevel) {
+  loadEveryScene(3, [] {});
   const std::size_t heap = mallinfo2().uordblks;
-  loadAll(50);
+  loadEveryScene(50, [] {});
+  EXPECT_LT(mallinfo2().uordblks, heap + 64 * 1024);
+}
+
+TEST_F(Endurance, FiftyLoadsLeaveTheDeviceObjectsLevel) {
+  Offscreen offscreen;
+  const auto draw = [&] { offscreen.draw(lab.app); };
+  loadEveryScene(1, draw);
+  const int objects = deviceObjects();
+  loadEveryScene(50, draw);
   EXPECT_EQ(deviceObjects(), objects);
-  EXPECT_LT(mallinfo2().uordblks, heap + (1 << 20));
 }
 
 }  // namespace
