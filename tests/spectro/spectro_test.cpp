@@ -135,6 +135,14 @@ const Mishap kMishaps[] = {
        lab.student.click("比色管7");
        lab.student.wait(2);
      }},
+    {"FullScaleSetAgainAfterTheLever", "4",
+     [](Rehearsal& lab) {
+       lab.playTo(hint::kSetZero);
+       for (const char* target : {"拉杆", "100", "0"}) {
+         lab.student.click(target);
+         lab.student.wait(1.5f);
+       }
+     }},
     {"ChamberClickedWhileTheCuvetteIsEmptied", "4",
      [](Rehearsal& lab) {
        lab.playTo(hint::kFirstReading);

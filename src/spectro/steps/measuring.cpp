@@ -127,6 +127,8 @@ void Controller::calibrate(Click click) {
   } else if (click.on("0")) {
     setClickable(*GBGongNengJian, true);
     TiShi(1, hint::kFirstReading);
+    // Zeroed a second time, the instrument may be in the right mode already.
+    if (GBGongNengJian->Dangwei == "吸光度") setClickable(*GBLaGan, true);
   } else if (click.on("功能键")) {
     setClickable(*GBTiao100, GBGongNengJian->Dangwei == "透射比");
     if (display != "0.000" && display != "BLA") return;
