@@ -48,6 +48,8 @@ class Analyst {
     if (action == actions_.end()) throw Stuck("the walkthrough does not know this hint");
     // A late hint may have replaced the one that the button belongs to.
     if (again && hint == kPutBackShaken && clickIfThere("IKnow")) return;
+    // After looking around in vain, the way back to the view of the whole bench.
+    if (again && !inView(student, "VolumeUp") && clickIfThere("试剂架")) student.wait(1);
     action->second();
   }
 
