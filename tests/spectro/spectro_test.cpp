@@ -26,9 +26,12 @@ void playToStep(Rehearsal& lab, Step step) {
   lab.playUntil([&] { return rulesOf(lab).BuShu == step; });
 }
 
-void playToSecondLidClosing(Rehearsal& lab) {
+// Just after it has gone in with the liquid of tube 3.
+void takeCuvetteOutAgain(Rehearsal& lab) {
   lab.playTo(hint::rinseCuvette(3));
   lab.playTo(hint::kCloseLid);
+  lab.student.click("分光盒子");
+  lab.student.wait(4.5f);
 }
 
 // Something that a student may do, after which the experiment must still lead to its end.
@@ -102,15 +105,13 @@ const Mishap kMishaps[] = {
      }},
     {"CuvetteTakenOutTwice", "5",
      [](Rehearsal& lab) {
-       playToSecondLidClosing(lab);
-       lab.student.click("分光盒子");
+       takeCuvetteOutAgain(lab);
        lab.playTo(hint::rinseCuvette(3));
        EXPECT_FALSE(lab.student.spot("比色管3/Line011")) << "closed now, it could not be opened again";
      }},
     {"LidClosedWithTheCuvetteOutside", "5",
      [](Rehearsal& lab) {
-       playToSecondLidClosing(lab);
-       lab.student.click("分光盒子");
+       takeCuvetteOutAgain(lab);
        lab.playTo(hint::kInsertCuvette);
        lab.student.wait(2);
        lab.student.click(kLid);
