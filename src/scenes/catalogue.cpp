@@ -1,5 +1,6 @@
 #include "scenes/catalogue.h"
 
+#include "scenes/alkalinity/scene.h"
 #include "scenes/hx/hx0/scene.h"
 #include "scenes/hx/hx1/scene.h"
 #include "scenes/hx/hx33/scene.h"
@@ -17,6 +18,8 @@ SceneCatalogue catalogue() {
       {"5", buildNitrite},
       {"6", buildPhosphate},
       {"HX0", buildAlkalinityTitration},
+      {"JT3", buildTotalAlkalinity},
+      {"asd", buildTotalAlkalinity},
       {"HX1", buildDissolvedOxygen},
       {"HX33", buildPermanganateIndex},
   };

@@ -14,7 +14,8 @@ TEST_P(EveryScene, FitsItsPanelsOnAPhone) {
   Rehearsal lab(GetParam(), {.screen = {915, 412}});
   for (Canvas* canvas : lab.app.scene().all<Canvas>()) {
     canvas->node().walk([](const Node& element) {
-      if (!element.tryGet<Graphic>()) return;
+      // A sliding menu waits off the screen.
+      if (!element.tryGet<Graphic>() || element.path().find("/CaiDan") != std::string::npos) return;
       const Rect rect = element.get<UiRect>().screenRect();
       EXPECT_TRUE(rect.min.x > -1 && rect.min.y > -1 && rect.max().x < 916 && rect.max().y < 413)
           << element.path();

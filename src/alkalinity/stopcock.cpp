@@ -1,0 +1,37 @@
+#include "alkalinity/stopcock.h"
+
+#include "alkalinity/controller.h"
+
+namespace waterlab::alkalinity {
+
+using namespace hint;
+
+void ZD_DDG::update() {
+  if (!node().get<newSX>().DaiShouTao) return;
+  press(pressedName());
+  if (input().primary().up) Yes = false;
+  if (Yes) {
+    if (!hintIs(kStartLastTitration)) hide("GKP_DDGJia/GKP_24");
+    find("Zhuan_DDG").rotate(10 * input().mouseY(), kRight);
+  }
+  if (!present("DDG_ShouDong")) return;
+  const float y = find("Zhuan_DDG").rotation().y;
+  find("didingguan_Wai_F/shudi__DDG").setActive(y > 0.9f || y < 0.4f);
+}
+
+void ZD_DDG::press(const std::string& name) {
+  if (name == "Zhuan_DDG") Yes = true;
+  // Without the swirled flask the last reading could not be opened, so it stays until it is asked for.
+  if (name == "GKP_23" && (hintIs(kTakeColourlessFlask) || hintIs(kTakePurpleFlask))) {
+    Yes = false;
+    hide("GKP_DDGJia/GKP_23");
+    show("GKP_DDGJia/GKP_24");
+  }
+  if (name == "didingguan_Wai" && present("GKP_23")) {
+    openReadingView();
+    advance(kReadLastEndPoint, kLeaveLastReading);
+    advance(kWatchMeniscus, kLeaveMeniscus);
+  }
+}
+
+}  // namespace waterlab::alkalinity

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "alkalinity/controller.h"
+#include "engine/graphics/camera.h"
+#include "support/first_person.h"
+#include "support/rehearsal.h"
+
+namespace waterlab::testing {
+namespace {
+
+using namespace alkalinity::hint;
+using ::testing::IsEmpty;
+
+struct Mishap {
+  const char* name;
+  Hint at;
+  std::vector<Action> steps;
+
+  friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
+};
+
+Action on(const char* target) {
+  return [=](Student& student) { reachFor(student, target); };
+}
+Action after(float seconds) {
+  return [=](Student& student) { student.wait(seconds); };
+}
+void rightClickDesk(Student& student) { student.rightClickAt(deskPoint(student, 0)); }
+void rightClickWall(Student& student) { student.rightClickAt({700, 700}); }
+void lookAtDataPanel(Student& student) {
+  student.chooseFromMenu("实验数据");
+  student.wait(0.5f);
+  student.click("SYSJ/Close");
+}
+void clickInCloseUp(Student& student) {
+  if (student.scene().tryFind("Camera22222")) student.click("shuiNo_Gao");
+}
+// Each as soon as the input lock of the one before has opened.
+void clickFlaskThreeTimes(Student& student) {
+  student.click("GKP");
+  for (float pause : {0.72f, 0.25f}) {
+    student.wait(pause);
+    const std::optional<Vec2> point = student.spot("GKP");
+    ASSERT_TRUE(point);
+    student.clickAt(*point);
+  }
+}
+
+const Mishap kMishaps[] = {
+    {"RightClickWhileDropperDrips", kPutDownSecondDropper, {rightClickDesk}},
+    {"RightClickDuringSqueeze", kDeliverSample, {rightClickDesk}},
+    {"RightClickBeforeBulb", kDrawSample, {after(2.5f), rightClickDesk}},
+    {"FlaskBeforePipetteIsLifted", kDeliverSample, {after(3), on("GKP")}},
+    {"SwirledFlaskIsTakenByOneClick", kTakePurpleFlask, {on("GKP_23")}},
+    {"DeskClosesStoveView", kSwitchStoveOn, {clicks("Box48")}},
+    {"MethylRedPutDownAgain",
+     kYellowFlaskToStand,
+     {on("jj_BQ"), after(2), on("jj_BQ"), after(2), rightClickDesk, after(4)}},
+    {"FlaskWithBottleInHand", kPutDownPhenolphthalein, {after(1.7f), on("GKP"), after(2)}},
+    {"FlaskThreeTimes", kTakeFlask, {clickFlaskThreeTimes}},
+    {"FlaskAfterTwoSqueezes", kLiftRinsePortion, {on("XSQ"), after(4), rightClickDesk, on("GKP")}},
+    {"WashBottleOnceTooOften", kPutDownWashedFlask, {after(2), on("shuiping")}},
+    {"PipetteWithFlaskInHand", kPutDownWashedFlask, {after(2), on("HYG")}},
+    {"BinBeforePipetteIsLifted", kLiftRinsePortion, {on("FY_G")}},
+    {"WashBottleBeforeHighTap", kCarryPipetteToSink, {on("shuiping"), after(4)}},
+    {"StandWithBuretteInHand", kOpenAcid, {on("DDJ")}},
+    {"AcidBeforeBuretteIsWashed", kCarryBuretteToSink, {on("HCI_BQ"), after(3), on("HCI_BQ"), after(13)}},
+    {"HighTapWithBuretteClamped", kOpenClamp, {on("shuiNo_Gao"), clickInCloseUp, after(12)}},
+
+    {"LowTapAfterFlaskIsWashed", kTakePipette, {on("shuiNo")}},
+    {"StopcockBeforeTitration", kHoldBurette, {on("Zhuan_DDG")}},
+    {"PhenolphthaleinOutOfTurn", kDipForSample, {after(4), on("JTDG_BQ"), after(2)}},
+    {"RightClickWithUsedPipette", kRinseUsedPipette, {rightClickDesk}},
+    {"RackWhilePipetteIsRinsed", kRackPipette, {on("YYG_Jia")}},
+    {"BinWithSampleInPipette",
+     kDeliverSample,
+     {after(3), rightClickDesk, lookAtDataPanel, on("FY_G"), after(4)}},
+    {"AcidTwiceForTheRinse", kAddAcid, {after(3), on("HCI_BQ"), on("HCI_BQ"), after(13)}},
+    {"RightClickWhileReachingForBottle", kTakingMethylRed, {rightClickWall, rightClickWall}},
+    {"RightClickMissesDeskWithBottle", kPutDownMethylRed, {after(2), rightClickWall}},
+    {"MethylRedWithoutDropper", kDrawMethylRed, {on("jj_BQ"), after(2)}},
+    {"FlaskWithoutDropper", kDrawMethylRed, {on("GKP"), after(2)}},
+    {"DeskWithEmptyDropper", kDrawMethylRed, {on("JT_JTDG23/JT_JTDG1"), rightClickDesk}},
+    {"FlaskBeforeLastReading", kReadLastEndPoint, {on("GKP_23")}},
+};
+
+class TotalAlkalinityMishap : public ::testing::TestWithParam<Mishap> {};
+
+TEST_P(TotalAlkalinityMishap, LeavesTheHintsOfACorrectRun) {
+  Rehearsal correct("JT3"), lab("JT3");
+  correct.playToEnd();
+  lab.playTo(GetParam().at);
+  for (const Action& step : GetParam().steps) step(lab.student);
+  lab.playToEnd();
+  EXPECT_EQ(lab.hints, correct.hints);
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TotalAlkalinityMishap, ::testing::ValuesIn(kMishaps));
+
+TEST(TotalAlkalinity, BoiledFlaskMustBeTakenOffTheStoveFirst) {
+  Rehearsal lab("JT3");
+  lab.playTo(kBoiledFlaskToStand);
+  slideTo(lab.student, "DDG_GKP");
+  lab.student.rightClick("DDG_GKP");
+  EXPECT_EQ(lab.hint(), kBoiledFlaskToStand);
+}
+
+TEST(TotalAlkalinity, DeskSlidesTheViewByWhereItIsClicked) {
+  for (const auto& [x, slide] : {std::pair{400.f, 3.f}, {600.f, 0.f}, {1400.f, -6.f}}) {
+    Rehearsal lab("JT3", {.screen = {1920, 1080}});
+    lab.student.clickAt({x, 200});
+    EXPECT_NEAR(lab.find("WEXOCamera").position().x - alkalinity::kRigHome.x, slide, 1e-4f) << x;
+  }
+}
+
+TEST(TotalAlkalinity, ClicksOnACloseUpDoNotReachTheBenchBehindIt) {
+  Rehearsal lab("JT3");
+  lab.playTo(kOpenLowTap);
+  const Vec3 before = lab.find("WEXOCamera").position();
+  lab.student.clickAt({300, 180});
+  EXPECT_EQ(lab.find("WEXOCamera").position(), before);
+}
+
+TEST(TotalAlkalinity, WhatAnInsetShowsCanBeClickedInIt) {
+  Rehearsal lab("JT3");
+  lab.playTo(kAddAcid);
+  lab.student.wait(3);
+  lab.student.clickAt(lab.find("SNYS/Camera").get<Camera>().worldToScreen(lab.find("HCI").position() + kUp));
+  lab.student.wait(1);
+  EXPECT_TRUE(lab.shown("HCI_DDG"));
+}
+
+TEST(TotalAlkalinity, BuretteDripsOnlyWhileTheStopcockIsTurnedFarEnough) {
+  Rehearsal lab("JT3", {.device = Device::Touch});
+  lab.playTo(kStartFirstTitration);
+  lab.student.wait(1);
+  lab.student.drag("Zhuan_DDG", {0, -30});
+  EXPECT_FALSE(lab.shown("shudi__DDG"));
+  lab.student.drag("Zhuan_DDG", {0, -40});
+  EXPECT_TRUE(lab.shown("shudi__DDG"));
+
+  // Left open, it lets the meniscus sink during the reading.
+  lab.playTo(kLeaveFirstReading);
+  const float height = lab.find("AYM").position().y;
+  lab.student.wait(1);
+  EXPECT_NEAR(height - lab.find("AYM").position().y, 60 * 0.0005f, 1e-3f);
+}
+
+TEST(TotalAlkalinity, HoverLabelNamesTheBottleUnderThePointer) {
+  Rehearsal lab("JT3");
+  lab.student.moveTo(lab.student.lookFor("jj_BQ"));
+  ASSERT_TRUE(lab.shown("BQ"));
+  EXPECT_EQ(lab.find("BQ").get<Text>().text, "甲基红指示剂");
+  lab.student.moveTo(lab.student.lookFor("DCL"));
+  EXPECT_FALSE(lab.shown("BQ"));
+}
+
+TEST(TotalAlkalinity, KeysShowAndHideTheWholeBench) {
+  Rehearsal lab("JT3");
+  lab.student.pressKey(keyOf('F'));
+  EXPECT_TRUE(lab.shown("Camera250"));
+  lab.student.pressKey(keyOf('G'));
+  EXPECT_FALSE(lab.shown("Camera250"));
+}
+
+}  // namespace
+}  // namespace waterlab::testing
