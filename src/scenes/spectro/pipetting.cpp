@@ -16,7 +16,7 @@ constexpr Vec3 kBin{-6.55f, 0, -0.2f};
 constexpr Vec3 kTipBox{-5.35f, 0, -2};
 constexpr Vec3 kGunRest{-3.15f, 0, -2.2f};
 constexpr Vec3 kPipettingPlace{-2.3f, 0, -0.7f};
-constexpr Vec3 kCapAside{0.1f, 0, -0.9f};
+constexpr Vec3 kCapAside{0.5f, 0, -0.9f};  // Clear of the open lid of the tip box.
 constexpr float kTravelHeight = 2.55f;     // Of the tip's point.
 constexpr float kArrowHoldPeriod = 0.06f;  // Short enough for one click to make one step.
 
