@@ -6,6 +6,12 @@ import {launch, Phone, recording} from './phone.js';
 
 const experiments = {
   HX0: 'HX1_Button',
+  HX1: 'HX2_Button',
+  HX33: 'HX3_Button',
+  4: 'HX4_Button',
+  5: 'HX5_Button',
+  6: 'HX6_Button',
+  JT3: 'jianduCD',
 };
 
 const browser = await launch();
