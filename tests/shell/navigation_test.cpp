@@ -17,8 +17,9 @@ using ::testing::ElementsAre;
 const std::string kCover(scenes::kFirstScene);
 
 TEST(Menus, EachOffersAllSevenExperimentsAndQuit) {
-  const std::pair<const char*, const char*> buttons[] = {{"HX1_Button", "HX0"}, {"HX2_Button", "HX1"}, {"HX3_Button", "HX33"},
-      {"HX4_Button", "4"}, {"HX5_Button", "5"}, {"HX6_Button", "6"}, {"jianduCD", "JT3"}};
+  const std::pair<const char*, const char*> buttons[] = {
+      {"HX1_Button", "HX0"}, {"HX2_Button", "HX1"}, {"HX3_Button", "HX33"}, {"HX4_Button", "4"},
+      {"HX5_Button", "5"},   {"HX6_Button", "6"},   {"jianduCD", "JT3"}};
   Rehearsal lab(kCover, {.device = Device::Touch, .screen = {915, 412}});
   lab.student.click("Start");
   lab.student.click("Enter");
@@ -44,7 +45,9 @@ TEST(Menus, ShowThePictureOfTheButtonUnderThePointer) {
 }
 
 TEST(CoverPage, HasItsNoticeAndOnlyTheLinksThatHaveAnAddress) {
-  Rehearsal lab([](Scene& scene) { scenes::buildCoverPage(scene, {.homePage = "https://a.example", .agreement = "https://b.example"}); });
+  Rehearsal lab([](Scene& scene) {
+    scenes::buildCoverPage(scene, {.homePage = "https://a.example", .agreement = "https://b.example"});
+  });
   EXPECT_EQ(lab.host.requestedWindow, Vec2(1440, 900));
   lab.student.click("Start");
   EXPECT_FALSE(lab.shown("实验平台"));
@@ -70,8 +73,9 @@ TEST(FirstRun, IsOverOnceALineOfTheMarkerFileSaysSo) {
   written << std::ifstream(marker).rdbuf();
   EXPECT_EQ(written.str(), "NEW\n");
 
-  const std::pair<const char*, bool> files[] = {{"NEW\n", false}, {"x\r\nNEW\r\n", false}, {"x\rNEW", false},
-                                                {"", true},       {"new\n", true},         {" NEW\nNEW \n", true}};
+  const std::pair<const char*, bool> files[] = {{"NEW\n", false},  {"x\r\nNEW\r\n", false},
+                                                {"x\rNEW", false}, {"", true},
+                                                {"new\n", true},   {" NEW\nNEW \n", true}};
   for (const auto& [contents, shown] : files) {
     std::ofstream(marker) << contents;
     lab.app.openScene(kCover);
@@ -90,7 +94,8 @@ TEST(Navigation, TheQuitButtonShowsItsFarewellAndTheReaderItsSettings) {
   lab.app.settings().set("testFloat", 1.5f);
   const auto& reader = lab.root.add<shell::JingTai>();
   Node& farewell = lab.root.addChild("Farewell").hide();
-  scenes::box(Canvas::create(lab.scene, "Canvas"), "Quit", {.size = {300, 120}}).add<shell::TuiChu>().kai = {farewell};
+  scenes::box(Canvas::create(lab.scene, "Canvas"), "Quit", {.size = {300, 120}}).add<shell::TuiChu>().kai = {
+      farewell};
   lab.student.click("Quit");
   EXPECT_TRUE(farewell.shown() && lab.app.quitting());
   EXPECT_EQ(reader.testStr + ' ' + reader.testInt + ' ' + reader.testFloat, "default 0 1.5");
