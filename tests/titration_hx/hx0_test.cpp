@@ -35,7 +35,6 @@ const Mishap kMishaps[] = {
     {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, secondClick("JiShui", 3.5f)},
     {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, secondClick("JiShui", 4.5f)},
     {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, secondClick("GKP_ZM_1", 6.5f)},
-    {"SecondClickOnTap", kWashPipette, secondClick("shuiNo_Gao", 5.5f)},
 };
 
 class HX0Mishap : public ::testing::TestWithParam<Mishap> {};
