@@ -86,7 +86,7 @@ void window(Shape& frames, Shape& daylight, float x) {
   constexpr float kWidth = 11, kSill = 3, kHeight = 14;
   const float left = x - kWidth / 2;
   daylight.paint(rgb(0xcfe7fa)).sheet({left, kSill, -0.1f}, kRight * kWidth, kUp * kHeight, 1.12f);
-  frames.paint(matt(0xffffff));
+  frames.paint(matt(0xb4c2c9));
   for (float share : {0.f, 0.5f, 1.f})
     frames.box({left + kWidth * share - 0.2f, kSill, -0.4f},
                {left + kWidth * share + 0.2f, kSill + kHeight, 0});

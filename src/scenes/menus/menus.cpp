@@ -71,7 +71,7 @@ void hoverPicture(Node& pictures, std::size_t index, const Node& stillLife) {
 // Returns the card that holds the list.
 Node& menuPage(Scene& scene) {
   Node& room = laboratory(scene.root());
-  cameraOn(scene.add("Main Camera"), {-2.2f, 2.2f, 0}, 15.5f, euler(13, -10, 0));
+  cameraOn(scene.add("Main Camera"), {-2.4f, 2, 0}, 18, euler(17, -10, 0));
 
   Node& canvas = Canvas::create(scene, "Canvas");
   Node& pictures = area(canvas, "Image", {.offset = {(kCardWidth + 40) / 2, 0}});

@@ -2,6 +2,7 @@
 
 #include "scenes/labware/bottles.h"
 #include "scenes/labware/burettes.h"
+#include "scenes/labware/comparison_tubes.h"
 #include "scenes/labware/flasks.h"
 #include "scenes/labware/stove.h"
 
@@ -42,10 +43,12 @@ Node& permanganate(Node& bench, Vec3 at) {
 
 // A standard series, from the blank to the deepest colour.
 Node& series(Node& bench, Vec3 at, Color deepest) {
-  Node& set = bench.addChild("Series", at);
-  for (int i = 0; i < 4; ++i)
-    pourInto(beaker(set, {"Standard", {-1.2f + 0.8f * float(i), 0, 0}}),
-             {.color = blend(Color{Vec3(deepest), 0.1f}, deepest, float(i) / 3), .height = 0.62f});
+  Node& set = tubeRack(bench, {"Series", at});
+  set.local.scale = Vec3{0.7f};
+  for (int number = 1; number <= 6; ++number)
+    pourInto(
+        comparisonTube(set, {"Tube", rackPlace(number)}, number),
+        {.color = blend(Color{Vec3(deepest), 0.1f}, deepest, float(number - 1) / 5), .height = kTubeMark});
   return set;
 }
 
@@ -55,9 +58,9 @@ std::array<Node*, 6> stillLifes(Node& bench) {
   return {&alkalinity(bench, {2.4f, 0, 1.5f}),
           &dissolvedOxygen(bench, {-1.7f, 0, 1.6f}),
           &permanganate(bench, {5.7f, 0, 1.5f}),
-          &series(bench, {-3.9f, 0, -2.2f}, rgb(0xe0a81c)),
-          &series(bench, {0.3f, 0, -2.2f}, rgb(0xe8478f)),
-          &series(bench, {4.5f, 0, -2.2f}, rgb(0x2f62d0))};
+          &series(bench, {-4.4f, 0, -2.7f}, rgb(0xe0a81c)),
+          &series(bench, {-0.4f, 0, -2.7f}, rgb(0xe8478f)),
+          &series(bench, {3.6f, 0, -2.7f}, rgb(0x2f62d0))};
 }
 
 }  // namespace waterlab::scenes
