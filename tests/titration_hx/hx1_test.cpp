@@ -90,6 +90,20 @@ TEST(HX1, SamplerAnswersOnlyRightAfterTheBottleAndNothingBeforeTheIntro) {
   EXPECT_EQ(lab.hint(), kOpenHoseClamp);
 }
 
+TEST(HX1, WhatFollowsACloseViewComesIntoSightByItself) {
+  const std::pair<Hint, const char*> kNext[] = {{kAddManganese, "ZM_RYP"},
+                                                {kAddIodide, "ZM_RYP"},
+                                                {kWashGraduatedPipette, "shuiNo_Gao"},
+                                                {kPourOffAcid, "ShuiCao"},
+                                                {kAddAcid, "RYP_Zhuan_RYP"}};
+  Rehearsal lab("HX1");
+  for (const auto& [hint, target] : kNext) {
+    lab.playTo(hint);
+    lab.student.wait(6);
+    EXPECT_TRUE(lab.student.spot(target)) << hint;
+  }
+}
+
 TEST(HX1, DropsCountWhenTheyLand) {
   Rehearsal lab("HX1");
   // Each drop is released with a double click, whose second half falls while the drop does.

@@ -53,11 +53,7 @@ Routine HX0::SSDDG_SNG_ie() {
   co_await seconds(1);
   enable<Animator>("SC/SSDDG_SC_F");
   hide("ShuiGuanTaoCan/Gao_LiuShui3");
-  co_await seconds(1);
-  show("SC/daoshui4");
-  co_await seconds(0.3f);
-  hide("SC/daoshui4");
-  co_await seconds(1);
+  co_await drainBurette(1);
   show("DDG/SSDDG2");
   hide("SC/SSDDG_SC_F");
   aim({.target = find("ZM/ZM_V3"), .distance = 12, .heading = 0});

@@ -36,19 +36,33 @@ Node& risingDose(Node& pipette, const std::string& name, Color color) {
   return liquid;
 }
 
-// A click on the scale brings the camera level with the mark.
-void readableScale(Node& pipette) {
+// A close view leaves the next thing to be clicked out of sight. So `seconds` after `cue` appears, and until
+// it goes, the camera stands back from `view` by `offset`.
+void standsBack(Node& view, Node& cue, float seconds, Vec3 offset) {
+  whenShown(cue, seconds + 0.1f).until(seconds).then([&view, offset] { framed(view, offset); });
+  onHidden(cue, [&view] { framed(view, Vec3{0}); });
+}
+
+// A click on the scale brings the camera close and level with the mark, also after it has stood back.
+struct ReadableScale : Component {
+  void onMouseDown() override { framed(node().child("XLG_LSM_Guan_V3"), Vec3{0}); }
+};
+
+// Returns its view point.
+Node& readableScale(Node& pipette) {
   Node& scale = pipette.addChild("XLG_LSM_Guan");
   scale.add<BoxCollider>(Bounds{{-0.2f, -0.3f, -0.2f}, {0.2f, kPipetteMark + 0.2f, 0.2f}});
-  framed(scale.addChild("XLG_LSM_Guan_V3", kUp * kPipetteMark), -kUp * 0.2f);
+  scale.add<ReadableScale>();
+  return framed(scale.addChild("XLG_LSM_Guan_V3", kUp * kPipetteMark), Vec3{0});
 }
 
 // The hand for reading belongs to the bottle's group, and stays on the pipette.
-void readingHand(Node& group, Node& pipette) {
+Node& readingHand(Node& group, Node& pipette) {
   Node& holder = group.addChild("SZ_TaiQi").hide();
   liftedFinger(holder, "Hand").show();
   whileShown(holder, [&holder, &pipette] { holder.local = pipette.local; });
   onHidden(pipette, [&holder] { holder.hide(); });
+  return holder;
 }
 
 Node& dippedPipette(Node& group, const std::string& name, Node& bottle) {
@@ -81,8 +95,8 @@ Node& manganeseSulfate(const TitrationBench& bench) {
   risingDose(drawing, "XSQ_XLG_YM2", color);
   pourInto(drawing, {.name = "XSQ_XLG_YM", .color = color}).hide();
   readableScale(drawing);
-  readingHand(bottle, drawing);
-  bottle.addChild("XLG_LSM_ZXD", drawing.local.position + Vec3{0, kPipetteMark + 0.1f, -0.4f});
+  Node& view = bottle.addChild("XLG_LSM_ZXD", drawing.local.position + Vec3{0, kPipetteMark + 0.1f, -0.4f});
+  standsBack(view, readingHand(bottle, drawing), 3, {0.9f, -0.6f, -2.5f});
 
   Node& sample = bench.desk.child("SY_RYP");
   Node& delivering = idleAnimator(pipetteIn(sample, "XLG_LSM_Guan22", bottle, kScale));
@@ -102,8 +116,8 @@ Node& alkalineIodide(const TitrationBench& bench) {
   Node& pipette = dippedPipette(group, "XLG_KI", bottle);
   pipetteHand(pipette, "Shou_Guan_ST_KI");
   pipetteHand(pipette, "Shou_Guan_ST_KI2").hide();
-  liftedFinger(pipette, "SZ_TaiQi");
-  readableScale(pipette);
+  Node& view = readableScale(pipette);
+  standsBack(view, liftedFinger(pipette, "SZ_TaiQi"), 0.1f, {0, -0.6f, -1.2f});
 
   // One liquid is the rinse portion, which no routine raises, and later the dose as it runs out.
   bulbOn(pipette, "XSQ_Dian_KI2", 0.4f, 0.6f);
@@ -122,8 +136,9 @@ Node& alkalineIodide(const TitrationBench& bench) {
   deliver.hide(portion.child("WhenShown")).show(sample.child("Flocs"));
   // The camera stays on this pipette's view point, which sinks to show the precipitate form.
   carryPipette(deliver, bottle, sample.child("ZM_RYP"))
-      .alongside(pipette.child("XLG_LSM_Guan/XLG_LSM_Guan_V3"))
-      .moveTo({-0.4f, kPipetteTip + 0.6f, 0});
+      .alongside(view)
+      .moveTo({-0.4f, kPipetteTip + 0.4f, 0});
+  standsBack(view, sample.child("Flocs"), 4.5f, {-1.3f, 2.3f, -2.8f});
   return pipette;
 }
 
@@ -140,10 +155,12 @@ Node& sulfuricAcid(const TitrationBench& bench) {
   Node& group = seenWithPipette(bench.root.addChild("LiuSuan", kAcid));
   Node& bottle = seenWithPipette(clickable(reagentBottle(group, {"cscscsc"}, kSulfuricAcid), kBottleBox));
   startsOff<BoxCollider>(stopperOf(bottle, "LiuSuan_G", kSulfuricAcid));
-  acidPipette(group, "XLG_LiuSuan2", "XSQ_Dian_LiuSuan_XLG_LiuSuan2");
+  Node& rinse = acidPipette(group, "XLG_LiuSuan2", "XSQ_Dian_LiuSuan_XLG_LiuSuan2");
   Node& pipette = acidPipette(group, "XLG_LiuSuan", "XSQ_Dian_LiuSuan");
-  group.addChild("XLG_LiuShuan_Guan_V3", pipette.local.position + kUp * kPipetteMark);
-  readingHand(group, pipette);
+  Node& view = group.addChild("XLG_LiuShuan_Guan_V3", pipette.local.position + kUp * kPipetteMark);
+  standsBack(view, rinse.child("XSQ_LiuSuan_YM"), 1.5f, {-2.7f, -0.3f, -6.5f});
+  readableScale(pipette);
+  standsBack(view, readingHand(group, pipette), 3, {-0.5f, -0.6f, -4.1f});
 
   Node& acid = pipette.child("XSQ_LiuSuan_YM2");
   runsOut(pipette, acid, kIntoSample);

@@ -79,7 +79,7 @@ void transferStation(const TitrationBench& bench) {
 
   Node& rinse = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan", "XSQ_HYG_RYP_Zhuan", kIodineBrown),
                     dippedInto(bottle));
-  rinse.addChild("HYG_RYP_Zhuan_V3", {-1, 0.3f, 0});
+  rinse.addChild("HYG_RYP_Zhuan_V3", {-1.9f, 0.3f, 0});
   standsIn(rinse, bench.root.child("jiazione/HYG"));
 
   Node& sample = pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2", kIodineBrown);
