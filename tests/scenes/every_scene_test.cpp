@@ -1,6 +1,7 @@
 // What must hold in every scene.
 #include <gmock/gmock.h>
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "support/rehearsal.h"
@@ -24,6 +25,14 @@ TEST_P(EveryScene, FitsItsPanelsOnAPhone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, ::testing::ValuesIn(scenes::names()));
+
+// It is shared and never cleared, and what no longer fits would be a blank on a label.
+TEST(AllScenes, FindRoomInThePrintAtlas) {
+  for (const std::string& scene : scenes::names()) Rehearsal{scene};
+  for (char32_t character = ' '; character <= '~'; ++character)
+    printAtlas().glyph(character, kPrintPixelsPerEm);
+  EXPECT_FALSE(printAtlas().full());
+}
 
 class EveryExperiment : public ::testing::TestWithParam<std::string> {};
 
