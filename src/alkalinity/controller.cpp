@@ -22,9 +22,7 @@ void newSX::start() {
 
 void newSX::update() {
   if (GKPV3 && present("GKP") && present("Shou3V3")) bringToHand("GKP");
-  // A bottle that the hand is still reaching for would be taken again after the right click, out of turn.
-  const bool reaching = DianJi == 1 && (MingZi == "JTDG" || MingZi == "jj");
-  const bool rightClick = YJTS && input().secondary().down && !reaching;
+  const bool rightClick = YJTS && input().secondary().down;
   if (rightClick) ShuBiao();
   keepRightOfWall();
   if (present("DDG_Camera") && present("shudi__DDG") && present("AYM"))

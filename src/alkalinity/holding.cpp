@@ -32,6 +32,7 @@ Routine newSX::ieSXTYD() {
   for (int i = 0; i < 12; ++i) {
     translate(find("Main Camera"), {0, 0, 0.5f});
     co_await seconds(0.05f);
+    if (DianJi == 0) co_return;  // Cancelled: the camera is home and must stay there. `ieTiame` unlocks.
   }
   BOOLZongKaiGuan = true;
   PingZIV3_Bool = true;

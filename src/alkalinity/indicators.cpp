@@ -65,7 +65,9 @@ void newSX::JiaoJiao() {
     moveRigTo(rigAt::kPhenolphthalein);
     v3WeiZhi = find("JTDG").position();
     startRoutine(ieTiame());
-    callLater(1.5f, [this] { JiaoJiao(); });
+    callLater(1.5f, [this] {
+      if (hintIs(kPutDownPhenolphthalein)) JiaoJiao();  // Else it has been put down already.
+    });
     if (!present("FHFTZSJ")) hide("TS/SHou_TS_FTZSJ");
     startRoutine(ieSXTYD());
     BoFangAnimator();

@@ -49,16 +49,15 @@ void newSX::rightClickDesk(Vec3 point) {
   GKPV3 = false;
   // While the input is locked the dropper is still over the flask.
   if (BOOLZongKaiGuan && advance(kPutDownSecondDropper, kTurningYellow)) putDownDropper();
-  // Either bottle may be hanging in the air, after a right click that missed the desk.
-  if (advance(kPutDownMethylRed, kOpeningMethylRed)) {
-    MingZi = "jj";
+  // The methyl red is opened only once it has been taken, and where it is put down.
+  if (jjPingGai_Bool && DianJi != 1 && advance(kPutDownMethylRed, kOpeningMethylRed)) {
+    MingZi = "jj";  // A right click that missed the desk has left it hanging in the air.
     hide("TS/SHou_TS_JTDG");
     hide("JT_JTDG1");
     hide("Main Camera/shou3_2");
     turnOn<MeshRenderer>("JT_JTDG23/JT_JTDG1");
   }
   if (advance(kPutDownPhenolphthalein, kTakeFirstDropper)) {
-    MingZi = "JTDG";
     hide("Main Camera/shou3_2");
     turnOn<BoxCollider>("JTDG/JTDG1/JT");
   }

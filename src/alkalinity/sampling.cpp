@@ -13,14 +13,14 @@ void newSX::clickPipette(Node& pipette) {
   if (hideIfPresent("SHou_TS_YYG")) show(present("HY") ? "TS/SHou_TS_YeiTi" : "TS/SHou_TS_ShuiNiuGao");
 }
 
-// The hint moves on only with the pipette in the hand, and the pipette is dipped only when it does.
+// Dipped out of turn, the pipette would come back full, with nowhere to empty it.
 void newSX::clickSample() {
-  if (!present("XXX_YYG_2")) return;
   if (advance(kDipForSample, kDrawSample))
     turnOff<MeshCollider>("GKP_SJ");
   else if (!advance(kDipForRinse, kDrawRinsePortion))
     return;
   hideIfPresent("SHou_TS_YeiTi");
+  if (!present("XXX_YYG_2")) return;
   hideIfPresent("shou3_2_2");
   moveRigTo(rigAt::kSample);
   startRoutine(XEQ_DH());
@@ -110,8 +110,7 @@ void newSX::clickFlask(const Node& flask) {
     return hide("Main Camera/shou3_2");
   }
   if (addIndicator()) return;
-  // The reaching hand would carry the pipette off its rack.
-  if (present("YMTrue") && !holdsPipette()) BoFangAnimator();
+  if (present("YMTrue")) BoFangAnimator();
   if (hintIs(kDrainRinsePortion)) return;
   if (present("XXX_YYG_2_SHou__2")) deliverSample();
   // Once it holds the sample, the hand is out for a bottle.

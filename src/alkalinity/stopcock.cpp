@@ -21,8 +21,7 @@ void ZD_DDG::update() {
 
 void ZD_DDG::press(const std::string& name) {
   if (name == "Zhuan_DDG") Yes = true;
-  // Without the swirled flask the last reading could not be opened, so it stays until it is asked for.
-  if (name == "GKP_23" && (hintIs(kTakeColourlessFlask) || hintIs(kTakePurpleFlask))) {
+  if (name == "GKP_23") {
     Yes = false;
     hide("GKP_DDGJia/GKP_23");
     show("GKP_DDGJia/GKP_24");

@@ -7,10 +7,12 @@ namespace waterlab::alkalinity {
 
 using namespace hint;
 
-// Each press moves the hint on by one step; `ZD_DDG` does the turning and the dripping. At any other hint the
-// flask is somewhere else, and must not appear under the burette as well.
+// Each press moves the hint on by one step at most; `ZD_DDG` does the turning and the dripping. Between the
+// titrations the flask is somewhere else, and must not appear under the burette as well.
 void newSX::clickStopcock() {
-  if (advance(kStartFirstTitration, kStopFirstTitration)) {
+  if (hintIs(kTakePurpleFlask) || hintIs(kReadLastEndPoint) || hintIs(kLeaveLastReading)) {
+    show("GKP_DDGJia/GKP_23");  // The last reading opens only while it is there.
+  } else if (advance(kStartFirstTitration, kStopFirstTitration)) {
     showIn("GKP_DDGJia", {"GKP_23", "GKP_23/YMP2"});
     hideIn("GKP_23", {"YMP3", "YMP4", "YMP5"});
   } else if (advance(kStopFirstTitration, kReadFirstEndPoint)) {
@@ -63,13 +65,12 @@ Routine newSX::diDingGuanShiJiao() {
 }
 
 void newSX::clickSwirledFlask() {
+  hide("TS/SHou_TS_DDGCZ");
   if (hintIs(kTakeColourlessFlask)) {
-    hide("TS/SHou_TS_DDGCZ");
     hide("GKP_DDG_24/YMP3");
     show("GKP_DDG_24/YMP2");
-  } else if (advance(kTakePurpleFlask, kFlaskToStove)) {
-    hide("TS/SHou_TS_DDGCZ");
   }
+  advance(kTakePurpleFlask, kFlaskToStove);
 }
 
 void newSX::takeColourlessFlask() {
@@ -85,7 +86,6 @@ void newSX::clickColourlessFlask(Node& flask) {
   flask.hide();
 }
 
-// The flask stays under the burette until a hint asks for it.
 void newSX::clickStandingFlask(Node& flask) {
   if (advance(kRecord, kEmptyFlask)) {
     hide("Main Camera/GKP_DDG_24/YMP3");
@@ -95,8 +95,6 @@ void newSX::clickStandingFlask(Node& flask) {
     hideIn("Main Camera/GKP_DDG_24", {"YMP2", "YMP5"});
     show("Main Camera/GKP_DDG_24/YMP4");
     show("DCL2/SHou_TS_DCL");
-  } else {
-    return;
   }
   show("Main Camera/GKP_DDG_24");
   hideIfPresent("DDG_ShouDong");

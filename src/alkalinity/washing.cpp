@@ -63,8 +63,8 @@ void newSX::takePipetteFromTap() const {
 void newSX::clickWashBottle() {
   hideIfPresent("SHou_TS_ShuiPing");
   // Not while the pipette is being emptied or rinsed already.
-  const bool pipetteReady = holdsPipette() && (present("XXX_YYG_2") || present("XXX_YYG11111"));
-  if (pipetteReady && (advance(kRinseUsedPipette, kRackPipette) || hintIs(kRinsePipette))) {
+  if (holdsPipette() && (present("XXX_YYG_2") || present("XXX_YYG11111"))) {
+    advance(kRinseUsedPipette, kRackPipette);
     turnOn<MeshCollider>("GKP_SJ", !hintIs(kRackPipette));
     takePipetteFromTap();
     show("WEXOCamera2/Camera2_HYG");

@@ -27,6 +27,10 @@ Action after(float seconds) {
 }
 void rightClickDesk(Student& student) { student.rightClickAt(deskPoint(student, 0)); }
 void rightClickWall(Student& student) { student.rightClickAt({700, 700}); }
+void rightClickStand(Student& student) {
+  slideTo(student, "DDG_GKP");
+  student.rightClick("DDG_GKP");
+}
 void lookAtDataPanel(Student& student) {
   student.chooseFromMenu("实验数据");
   student.wait(0.5f);
@@ -34,6 +38,10 @@ void lookAtDataPanel(Student& student) {
 }
 void clickInCloseUp(Student& student) {
   if (student.scene().tryFind("Camera22222")) student.click("shuiNo_Gao");
+}
+void fillAtOnce(Student& student) {
+  student.waitUntil([&] { return !student.scene().tryFind("Camera22222"); }, 15);
+  student.click("HCI_BQ");
 }
 // Each as soon as the input lock of the one before has opened.
 void clickFlaskThreeTimes(Student& student) {
@@ -75,13 +83,31 @@ const Mishap kMishaps[] = {
     {"BinWithSampleInPipette",
      kDeliverSample,
      {after(3), rightClickDesk, lookAtDataPanel, on("FY_G"), after(4)}},
-    {"AcidTwiceForTheRinse", kAddAcid, {after(3), on("HCI_BQ"), on("HCI_BQ"), after(13)}},
     {"RightClickWhileReachingForBottle", kTakingMethylRed, {rightClickWall, rightClickWall}},
     {"RightClickMissesDeskWithBottle", kPutDownMethylRed, {after(2), rightClickWall}},
     {"MethylRedWithoutDropper", kDrawMethylRed, {on("jj_BQ"), after(2)}},
     {"FlaskWithoutDropper", kDrawMethylRed, {on("GKP"), after(2)}},
     {"DeskWithEmptyDropper", kDrawMethylRed, {on("JT_JTDG23/JT_JTDG1"), rightClickDesk}},
     {"FlaskBeforeLastReading", kReadLastEndPoint, {on("GKP_23")}},
+    {"SampleBottleOutOfTurn", kWashPipette, {on("shuiping"), after(4), on("GKP_SJ"), after(3)}},
+    {"WashBottleWhilePipetteIsRinsed",
+     kRackPipette,
+     {after(2.3f), on("shuiping"), after(1.4f), on("YYG_Jia")}},
+    {"AcidTwiceForTheRinse",
+     kAddAcid,
+     {after(3), on("HCI_BQ"), after(0.3f), on("HCI_BQ"), after(1), fillAtOnce}},
+    {"PhenolphthaleinLeftInTheAir", kPutDownPhenolphthalein, {after(1.7f), rightClickWall}},
+    {"WashBottleSqueezedThreeTimes",
+     kNone,
+     {on("Cylinder001"), after(2), on("Cylinder001"), on("Cylinder001"), after(3)}},
+    {"StandWithFlaskOnTheStove", kBoiledFlaskToStand, {rightClickStand}},
+    {"FlaskBeforeFirstTitration", kStartFirstTitration, {after(1), on("GKP_24")}},
+    {"FlaskDuringSecondTitration", kStopSecondTitration, {on("GKP_23")}},
+    {"DeskWhileReachingForPhenolphthalein", kPutDownPhenolphthalein, {rightClickDesk, after(4)}},
+    {"DeskWhileReachingAgainForMethylRed",
+     kTakingMethylRed,
+     {rightClickWall, after(1.6f), rightClickDesk, after(4)}},
+    {"DeskRightAfterMissingIt", kPutDownMethylRed, {rightClickWall, rightClickDesk, after(4)}},
 };
 
 class TotalAlkalinityMishap : public ::testing::TestWithParam<Mishap> {};
@@ -93,17 +119,35 @@ TEST_P(TotalAlkalinityMishap, LeavesTheHintsOfACorrectRun) {
   for (const Action& step : GetParam().steps) step(lab.student);
   lab.playToEnd();
   EXPECT_EQ(lab.hints, correct.hints);
+  // Nothing is left in the hand, on the stove or over the hint.
+  for (const char* leftOver : {"XXX_YYG_2", "GKP_DCL", "CSPDJ"})
+    EXPECT_FALSE(lab.shown(leftOver)) << leftOver;
   EXPECT_THAT(lab.surprises(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, TotalAlkalinityMishap, ::testing::ValuesIn(kMishaps));
 
-TEST(TotalAlkalinity, BoiledFlaskMustBeTakenOffTheStoveFirst) {
+TEST(TotalAlkalinity, RightClickCancelsTheZoomOnABottle) {
+  for (Hint reaching : {kPutDownPhenolphthalein, kTakingMethylRed}) {
+    Rehearsal lab("JT3");
+    const Vec3 home = lab.find("Main Camera").position();
+    lab.playTo(reaching);
+    lab.student.wait(0.2f);
+    ASSERT_GT(glm::distance(lab.find("Main Camera").position(), home), 1);
+    rightClickWall(lab.student);
+    lab.student.wait(0.6f);
+    EXPECT_LT(glm::distance(lab.find("Main Camera").position(), home), 1e-3f) << reaching;
+    lab.playToEnd();
+  }
+}
+
+TEST(TotalAlkalinity, LastReadingOpensOnlyWithTheFlaskUnderTheBurette) {
   Rehearsal lab("JT3");
-  lab.playTo(kBoiledFlaskToStand);
-  slideTo(lab.student, "DDG_GKP");
-  lab.student.rightClick("DDG_GKP");
-  EXPECT_EQ(lab.hint(), kBoiledFlaskToStand);
+  lab.playTo(kReadLastEndPoint);
+  for (const char* target : {"GKP_23", "didingguan_Wai"}) reachFor(lab.student, target);
+  EXPECT_FALSE(lab.shown("Camera__DDG"));
+  for (const char* target : {"Zhuan_DDG", "didingguan_Wai"}) reachFor(lab.student, target);
+  EXPECT_TRUE(lab.shown("Camera__DDG"));
 }
 
 TEST(TotalAlkalinity, DeskSlidesTheViewByWhereItIsClicked) {

@@ -85,16 +85,20 @@ TEST_F(TotalAlkalinityMenu, OperationPanelTakesThePlaceOfTheHint) {
   EXPECT_TRUE(lab.shown("TSKT"));
 }
 
-TEST(TotalAlkalinityMenuOnAPhone, SlidesWhollyIntoViewAndOutAgain) {
+TEST(TotalAlkalinityMenuOnAPhone, SlidesIntoTheCornerAndAwayAgain) {
   Rehearsal lab("JT3", {.device = Device::Touch, .screen = {915, 412}});
   const auto pressArrow = [&] {
     lab.student.click("菜单");
     lab.student.wait(0.5f);
-    return lab.find("CaiDan").get<UiRect>().screenRect();
   };
-  const Rect open = pressArrow();
-  EXPECT_TRUE(open.min.x >= 0 && open.min.y >= 0 && open.min.x < 30);
-  EXPECT_LT(pressArrow().max().x, 0);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_FALSE(lab.student.spot("退出"));
+    pressArrow();
+    const Rect open = lab.find("CaiDan").get<UiRect>().screenRect();
+    EXPECT_NEAR(open.max().x, lab.find("菜单").get<UiRect>().screenRect().max().x, 1);
+    EXPECT_GE(open.min.y, 0);
+    pressArrow();
+  }
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ void returnBoiledFlask(Student& student) {
   rightClickStand(student);
 }
 
+// The tip beside the hint says what to do if the reading did not open.
+void leaveLastReading(Student& student) {
+  if (!sees(student, "Camera__DDG"))
+    for (const char* target : {"Zhuan_DDG", "didingguan_Wai"}) reachFor(student, target);
+  rightClickAnywhere(student);
+}
+
 void record(Student& student) {
   student.chooseFromMenu("实验数据");
   student.wait(0.5f);
@@ -197,7 +204,7 @@ Walkthrough totalAlkalinity() {
          closeStopcock(student);
        }},
       {kReadLastEndPoint, use("didingguan_Wai")},
-      {kLeaveLastReading, rightClickAnywhere},
+      {kLeaveLastReading, leaveLastReading},
       {kStopLastTitration, use("Zhuan_DDG")},
       {kRecord, record},
       {kEmptyFlask, use("FY_G")},

@@ -88,6 +88,8 @@ void underBurette(const Bench& bench, const Solution& solution) {
   startsOff<BoxCollider>(colourless)
       .add<MeshCollider>(Shape().box(kFlaskBox.min, kFlaskBox.max).mesh())
       .setEnabled(false);
+  // A flask that was taken too early is back under the burette after the next press on the stopcock.
+  for (Node* back : {&swirled, &colourless}) standsIn(*back, bench.camera.child("GKP_DDG_24"));
 }
 
 void onStove(const Bench& bench, const Solution& solution) {

@@ -104,7 +104,8 @@ void dropperInBeaker(const Bench& bench) {
 }  // namespace
 
 void indicatorStation(const Bench& bench) {
-  Node& hand = carried(bench.camera, "JTDG_Shou", {1.6f, -1, 5});
+  // Held above the row of bottles, one of which is clicked next.
+  Node& hand = carried(bench.camera, "JTDG_Shou", {2.4f, 0.75f, 5});
   armOn(hand, 0, 0.07f);
   pourInto(dropper(hand, {"JTDG1 (1)"}));
   Node& second = dropper(hand, {"JT_JTDG1 (1)"}).hide();

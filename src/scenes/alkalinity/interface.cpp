@@ -1,6 +1,7 @@
 #include "alkalinity/effects.h"
 #include "alkalinity/menu.h"
 #include "scenes/alkalinity/bench.h"
+#include "scenes/widgets/hint_box.h"
 #include "scenes/widgets/menu.h"
 #include "scenes/widgets/panel.h"
 #include "scenes/widgets/theme.h"
@@ -16,21 +17,18 @@ using alkalinity::CongZhi;
 constexpr Color kPressed = rgb(0xa9d6e5);
 constexpr float kMenuTop = kMargin + kBarHeight + 6, kMenuWidth = 170, kRow = 54, kGap = 6;
 
-// The menu slides in from the left, so its button stands there and the hint to the right of it.
+// The rules expect the bar, the hint and the button side by side on the canvas.
 void hintArea(Node& canvas, Button_XJ& menu) {
-  constexpr float kLeft = 2 * kMargin + kMenuButtonWidth, kHelp = 124;
-  const auto bar = [](float left, float right) {
-    return Placement{{0, 1}, {kLeft + left, -kMargin}, {-kLeft - kMargin - left - right, kBarHeight}, {1, 0}};
-  };
-  box(canvas, "Image (1)", bar(0, 0));
-  constexpr TextStyle kHint{.size = 22, .color = kInk, .lineHeight = 1.25f};
-  Node& hint =
-      label(canvas, "TSKT", bar(kPadding, kHelp + kPadding), alkalinity::hint::kPutOnGloves, kHint).node();
-  label(hint, "ST_Text", filling(), "　　　　　　　　：点击桌面上手指所指的手套", kHint);
-  label(hint, "CSPDJ1", filling(), "点击纯水瓶，向锥形瓶中挤入纯水", kHint).node().hide();
-  label(hint, "CSPDJ", filling(), "再次点击纯水瓶，停止加水并荡洗锥形瓶", kHint).node().hide();
+  constexpr float kLeft = kMargin + kHintTagWidth + 12, kRight = 2 * kMargin + kMenuButtonWidth + 7;
+  hintBar(canvas, "Image (1)");
+  const Placement between{
+      {0, 1}, {kLeft, -kMargin}, {-kLeft - kRight - kHintButtonWidth - 12, kBarHeight}, {1, 0}};
+  Node& hint = label(canvas, "TSKT", between, alkalinity::hint::kPutOnGloves, kHintStyle).node();
+  label(hint, "ST_Text", filling(), "　　　　　　　　：点击桌面上手指所指的手套", kHintStyle);
+  label(hint, "CSPDJ1", filling(), "点击纯水瓶，向锥形瓶中挤入纯水", kHintStyle).node().hide();
+  label(hint, "CSPDJ", filling(), "再次点击纯水瓶，停止加水并荡洗锥形瓶", kHintStyle).node().hide();
   markers(hint, {"HY", "FTZSJ"});
-  button(canvas, "Button_HC", topRight(kMargin + 7, kMargin + 7, kHelp, kBarHeight - 14), "操作说明")
+  button(canvas, "Button_HC", topRight(kRight, kMargin + 7, kHintButtonWidth, kBarHeight - 14), "操作说明")
       .addListener([&menu] { menu.HongCha(); });
 
   Node& hover = box(canvas, "BQ", {{0.5f, 0}, {0, kMargin}, {320, 44}}).hide();
@@ -38,18 +36,26 @@ void hintArea(Node& canvas, Button_XJ& menu) {
   hover.add<Text>("", kCentred);
 }
 
-// Some hints take more than one click, or name no object.
+// Some hints take more than one click, name no object, or name one that is out of view.
 void tips(Node& canvas) {
   using namespace alkalinity::hint;
   static constexpr std::pair<Hint, std::string_view> kTips[] = {
       {kDeliverSample, "吸满后右键提起移液管，再点击锥形瓶"},
+      {kWashUsedPipette, "点击高水管（在实验台右端）"},
+      {kRackPipette, "洗完后点击移液管架"},
+      {kHoldBurette, "点击滴定管（在实验台左端，按住 ◀ 移动）"},
+      {kCarryBuretteToSink, "点击高水管（在实验台右端，按住 ▶ 移动）"},
+      {kOpenAcid, "点击盐酸瓶（在滴定台旁）"},
       {kAddAcid, "点击盐酸瓶三次：开盖、润洗、装液"},
+      {kTakePhenolphthalein, "在电炉右侧"},
       {kDrawMethylRed, "先点击烧杯中的滴管，再点击甲基红瓶"},
+      {kBoiledFlaskToStand, "先点击锥形瓶，再右键左边的滴定台"},
       {kStartLastTitration, "向下拖动旋塞，变色后向上拖动关闭"},
       {kReadLastEndPoint, "关闭旋塞后，点击滴定管读数"},
+      {kLeaveLastReading, "未见刻度特写时：先点击旋塞，再点击滴定管"},
       {kStopLastTitration, "点击旋塞"},
-      {kRecord, "在左上角的菜单中打开“实验数据”"},
-      {kWashUsedFlask, "点击矮水龙头；再点击它放水、关水"},
+      {kRecord, "在右上角的菜单中打开“实验数据”"},
+      {kWashUsedFlask, "点击实验台右端的矮水龙头；再点击它放水、关水"},
       {kTidyUp, "右键桌面，再点击酚酞瓶和甲基红瓶"},
   };
   Node& hint = canvas.child("TSKT");
@@ -156,12 +162,17 @@ void dataPanel(Node& canvas, Button_XJ& menu, CongZhi& keeper) {
 
 void slidingMenu(Node& canvas, Button_XJ& menu, CongZhi& keeper) {
   constexpr int kItems = 8;
-  // The menu stops one step past the marker that it slides to.
-  const Placement closed = topLeft(kMargin - 200, kMenuTop, kMenuWidth, kItems * (kRow + kGap) + kGap);
-  area(canvas, "jjjjjjjjjjjjj", closed);
-  area(canvas, "jjjjjjjjjjjjj2", topLeft(0, kMenuTop, 0, 0));
+  // It slides rightwards into the corner and stops one step past its marker.
+  const Placement closed = topRight(kMargin + 100, kMenuTop, kMenuWidth, kItems * (kRow + kGap) + kGap);
+  Node& back = area(canvas, "jjjjjjjjjjjjj", closed);
+  area(canvas, "jjjjjjjjjjjjj2", topRight(kMargin + 12, kMenuTop, 0, 0));
   Node& list = box(area(canvas, "jiandu_BJ1", filling()), "CaiDan", closed);
-  button(canvas, "菜单", topLeft(kMargin, kMargin, kMenuButtonWidth, kBarHeight), "菜单", Emphasis::Strong)
+  // It waits above the screen, since the rules look for one of its buttons among the active objects.
+  whileShown(canvas, [&menu, &list, &back] {
+    const bool away = !menu.CaiDan && list.position().x < back.position().x + 1;
+    list.setPosition({list.position().x, back.position().y * (away ? 3 : 1), 0});
+  });
+  button(canvas, "菜单", topRight(kMargin, kMargin, kMenuButtonWidth, kBarHeight), "菜单", Emphasis::Strong)
       .addListener([&menu, &list] {
         menu.jiantou();
         list.parent()->moveToFront();  // Over an open panel.
@@ -180,7 +191,7 @@ void slidingMenu(Node& canvas, Button_XJ& menu, CongZhi& keeper) {
     look.TH_TP = {kWash, kPressed, kPressed, kPressed, kPressed, kPressed};
     item.addListener([&look, &menu, number] {
       look.button(number);
-      if (menu.CaiDan) menu.jiantou();  // It would cover the panel.
+      if (menu.CaiDan) menu.jiantou();
     });
     return look;
   };

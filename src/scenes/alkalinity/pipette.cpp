@@ -41,6 +41,8 @@ void rack(const Bench& bench) {
   Node& pipette = bench.top.addChild("HYG", stand.local.position + kUp * kRackedHeight);
   transferPipette(switchable(pipette), {"Pipette"});
   startsOff<BoxCollider>(hitOnlyWhileDrawn(clickable(pipette)));
+  // The rules move what is held to the hand, which has a model of its own for this.
+  whileShown(pipette, [&pipette, racked = pipette.local] { pipette.local = racked; });
   // The rules know a second pipette, which this bench does not need.
   Node& spare = bench.top.addChild("HYG2");
   switchable(spare);
@@ -162,7 +164,14 @@ void sampling(const Bench& bench) {
   cameraAt(display, "Camera", {{0, 2.5f, 0}, 7, 12});
   Node& lowered = transferPipette(display, {"Pipette", kDipped + kUp * 1.6f});
   handOn(lowered);
-  standsIn(display, bench.camera.child("XXX_YYG_2"));
+  // The camera closes in after the close-up, and only then do the rules exchange the two pipettes.
+  Node& held = bench.camera.child("XXX_YYG_2");
+  Node& waiting = standsIn(transferPipette(bottle, {"Waiting", kDipped}).hide(), lying);
+  cappingHand(waiting, "Hand", HandPose::Holding).local.position.y -= 0.55f;
+  handOn(suctionBulb(waiting, {"Bulb", kUp * kPipetteTop}), Side::Left);
+  for (Node* model : {&display, &waiting}) standsIn(*model, held);
+  onHidden(display, [&waiting] { waiting.show(); });
+  onShown(dipped, [&waiting] { waiting.hide(); });
   Node& fetched = put(suctionBulb(display, {"Bulb"}), Place::poseOf(lying));
   handOn(fetched, Side::Left);
   whenShown(lowered, 1.9f)

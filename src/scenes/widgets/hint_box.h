@@ -17,6 +17,11 @@ struct HintBoxNames {
   std::string acknowledge = "IKnow";
 };
 
+inline constexpr float kHintTagWidth = 62, kHintButtonWidth = 124;
+inline constexpr TextStyle kHintStyle{.size = 22, .color = theme::kInk, .lineHeight = 1.25f};
+
+// The bar with its tag alone.
+Node& hintBar(Node& canvas, std::string name);
 HintBox hintBox(Node& canvas, std::string_view firstHint, const HintBoxNames& names = {});
 
 }  // namespace waterlab::scenes
