@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/ui/input_field.h"
 #include "spectro/steps/controller.h"
 #include "support/rehearsal.h"
@@ -84,6 +86,14 @@ const Mishap kMishaps[] = {
        lab.student.click(kKnob);
        lab.playTo(hint::setWavelength(ammonia()));
        lookAtDisplay();
+     }},
+    {"LidClosedDuringTheDisplayCloseUp", "4",
+     [](Rehearsal& lab) {
+       lab.playTo(hint::kCloseLid);
+       lab.student.click(kLid);
+       lab.student.click("显示屏");
+       lab.student.wait(5);
+       EXPECT_FALSE(isClickable(lab.find(kKnob))) << "its close-up would open in the locked view";
      }},
     {"KnobCloseUpLeftAtOnce", "5",
      [](Rehearsal& lab) {
@@ -218,6 +228,43 @@ TEST(Spectro, NitriteTurnsPinkAndPhosphateBlue) {
       const Color color = lab.find(liquid).get<MeshRenderer>().material.color;
       EXPECT_EQ(color.b > color.r, scene == "6") << scene << liquid;
     }
+  }
+}
+
+TEST(Spectro, ThePlaceForTheGunIsMarkedOnlyWhenTheGunIsToBePutDown) {
+  Rehearsal lab("5");
+  std::set<Step> marked;
+  lab.afterFrame = [&] {
+    if (lab.shown("位置/Marker")) marked.insert(rulesOf(lab).BuShu);
+  };
+  lab.playTo(hint::shake(2));
+  EXPECT_THAT(marked, ::testing::ElementsAre(Step::PutAwayStandard, Step::PutDownGun));
+}
+
+TEST(Spectro, TheShortcutLeadsToAMeasurementThatCanBeFinished) {
+  Rehearsal lab("6");
+  lab.playTo(hint::kMountTip);
+  rulesOf(lab).Ceshi();
+  lab.student.wait(2);
+  EXPECT_EQ(lab.hint(), hint::kTakeFirstCuvette);
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(Spectro, TheToggleRelayAlternatesOnlyInToggleMode) {
+  struct Listener : Bench {
+    using Bench::Bench;
+    void PlayBuZhou(const std::string& name, bool KG) override { heard += name + (KG ? "+" : "-"); }
+    bool awaitsWavelength() const override { return false; }
+    std::string heard;
+  };
+  for (const bool toggles : {false, true}) {
+    Rehearsal lab([](Scene& scene) { scene.add("a"); });
+    auto& listener = lab.find("a").add<Listener>(ammonia());
+    auto& relay = lab.find("a").add<DianJi>(listener);
+    relay.BoolMoShi = toggles;
+    for (int press = 0; press < 3; ++press) relay.onMouseDown();
+    EXPECT_EQ(listener.heard, toggles ? "a+a-a+" : "a+a+a+");
   }
 }
 

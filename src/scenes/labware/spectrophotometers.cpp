@@ -6,9 +6,14 @@ namespace {
 constexpr Color kCase = plastic(0xeceae2), kDark = matt(0x2b3036), kBlue = plastic(0x3d6f9c);
 constexpr float kChamberTop = 1.15f, kChamberFloor = 0.45f, kTop = 1.5f;
 constexpr Vec3 kConsole{0.8f, 0.935f, -0.935f}, kKnob{0.8f, kTop, 0.3f};
+// The knob's window and caption slope, to be read from the front as well as from above.
+constexpr Vec3 kWindow = kKnob + Vec3{0, 0.26f, 0.7f}, kKnobCaption = kKnob + Vec3{0, 0.07f, -0.56f};
 
+Quat plateSlope() { return turn(60, kRight); }
 Quat consoleSlope() { return turn(45, kRight); }
 Quat lyingFlat() { return turn(90, kRight); }
+
+constexpr float lampX(int mode) { return 0.56f * float(mode) - 0.76f; }
 
 MeshPtr housing() {
   Shape shape;
@@ -23,14 +28,15 @@ MeshPtr housing() {
   shape.box({-1.85f, 0.3f, 0.28f}, {-0.55f, kChamberTop - 0.01f, 0.31f});
   for (float x : {-1.86f, -0.57f}) shape.box({x, 0.3f, -1.3f}, {x + 0.03f, kChamberTop - 0.01f, 0.3f});
   shape.paint(kDark).box({-1.42f, kChamberFloor, -0.95f}, {-0.98f, kChamberFloor + 0.25f, 0.15f});
-  shape.at(kKnob).paint(kDark).box({-0.59f, 0, 0.46f}, {0.59f, 0.006f, 0.94f});
-  shape.paint(matt(0xc9dcb8)).box({-0.55f, 0, 0.5f}, {0.55f, 0.012f, 0.9f});
+  shape.at(kWindow, plateSlope()).paint(kCase).box({-0.61f, -0.23f, 0.004f}, {0.61f, 0.23f, 0.44f});
+  shape.paint(kDark).box({-0.58f, -0.2f, 0}, {0.58f, 0.2f, 0.1f});
+  shape.paint(matt(0xc9dcb8)).box({-0.55f, -0.17f, -0.006f}, {0.55f, 0.17f, 0.1f});
+  shape.at(kKnobCaption, plateSlope()).paint(kCase).box({-0.55f, -0.14f, 0}, {0.55f, 0.14f, 0.16f});
 
   shape.at(kConsole, consoleSlope()).paint(kCase).box({-1.2f, -0.8f, 0}, {1.2f, 0.8f, 0.38f}, 0.02f);
   shape.paint(matt(0xcfdce4)).box({-1.14f, -0.76f, -0.008f}, {1.14f, 0.76f, 0.1f});
   shape.paint(matt(0x6b7780));
-  for (int lamp = 0; lamp < 4; ++lamp)
-    shape.ball({0.56f * (float(lamp) - 1.5f), 0.02f, 0}, {0.07f, 0.07f, 0.03f}, 10);
+  for (int lamp = 0; lamp < 4; ++lamp) shape.ball({lampX(lamp), 0.02f, 0}, {0.07f, 0.07f, 0.03f}, 10);
   return shape.mesh();
 }
 
@@ -52,7 +58,7 @@ std::array<Ref<Node>, 4> modeLamps(Node& console) {
   std::array<Ref<Node>, 4> lamps;
   Print captions;
   for (int i = 0; i < 4; ++i) {
-    const float x = 0.56f * (float(i) - 1.5f);
+    const float x = lampX(i);
     captions.text(kModes[i], {x, -0.19f}, 0.17f);
     lamps[i] = console.addChild(kModes[i], {x, 0.02f, 0}).hide();
     lamps[i]->add<MeshRenderer>(glow, Material{.shading = Shading::Unlit});
@@ -70,8 +76,8 @@ Node& wavelengthKnob(Node& body) {
     dial.at({0, 0, 0}, turn(15 * float(tick), kUp)).box({-0.006f, 0.05f, 0.29f}, {0.006f, 0.068f, 0.35f});
   Node& knob = body.addChild("按钮", kKnob);
   drawSolid(knob.addChild("Dial"), dial.mesh());
-  drawPrint(body.addChild("KnobCaption", kKnob + kUp * 0.006f, lyingFlat()),
-            Print().text("调整波长", {0, -0.52f}, 0.22f).flat());
+  drawPrint(body.addChild("KnobCaption", kKnobCaption + kUp * 0.008f, plateSlope()),
+            Print().text("调整波长", {0, 0}, 0.22f).flat());
   return knob;
 }
 
@@ -113,7 +119,7 @@ Spectrophotometer spectrophotometer(Node& parent, const Spot& spot) {
           key(console, "100", "100%", 0),
           key(console, "0", "0%", 0.75f),
           wavelengthKnob(body),
-          body.addChild("Wavelength", kKnob + Vec3{0, 0.02f, 0.7f}, lyingFlat())
+          body.addChild("Wavelength", kWindow + kUp * 0.016f, plateSlope())
               .add<TextMesh>("", 0.26f, rgb(0x16202a))};
 }
 

@@ -8,8 +8,8 @@ namespace waterlab::scenes::photometry {
 namespace {
 
 constexpr Color kWaterInCuvette = rgb(0x8fd0fa, 0.95f);  // Stronger than elsewhere, against the grey bench.
-constexpr Vec3 kCase{4.5f, 0, -2.5f};
-constexpr Vec3 kWasteBeaker{0.9f, 0, -2.55f};
+constexpr Vec3 kCase{5.05f, 0, -2.7f};
+constexpr Vec3 kWasteBeaker{3.8f, 0, -2.85f};
 
 spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
   const std::string digit = std::to_string(number), clipName = "BiSeMin" + digit;

@@ -28,26 +28,26 @@ void reagent(const Stage& stage, spectro::Solution solution) {
   const spectro::Dosing& dosing = stage.assay.rules.dosings[solution];
   const Reagent& contents = stage.assay.reagents[solution];
   const Vec3 home = reagentPlace(solution);
-  Node& bottle = reagentBottle(stage.preparing, {dosing.bottle, home}, contents);
+  Node& bottle = reagentBottle(stage.preparing, facingStudent(dosing.bottle, home), contents);
   clickable(bottle, {{-0.5f, 0, -0.45f}, {0.5f, kReagentBottleHeight - 0.15f, 0.45f}});
   Node& cap = removableCap(stage, bottle, "Line33", spectro::GaiZi::kOnBottle, kCapAside, contents.glass);
   const Spot onTable{"CapOnTable", home + kCapAside + kUp * kStopperHead, turn(180, kForward)};
   stage.rules.bottles[solution] = {bottle.get<spectro::RongYei>(), cap,
                                    groundStopper(stage.preparing, onTable, contents.glass).hide()};
   if (!dosing.movesBottle()) return;
-  clip(bottle, dosing.clipOut, 0.65f).take().carryTo(kPipettingPlace, 1).letGo();
+  clip(bottle, dosing.clipOut, 0.65f).take().carryTo(Place(kPipettingPlace).upright(), 1).letGo();
   clip(bottle, dosing.clipBack, 0.95f).take().goHome(1).letGo();
 }
 
 void tips(const Stage& stage, Node& gun) {
   spectro::Controller& rules = stage.rules;
-  wasteBin(stage.preparing, {"垃圾桶", kBin});
+  wasteBin(stage.preparing, facingStudent("垃圾桶", kBin));
   Node& box =
       clickableLater(tipBox(stage.preparing, {"盒子", kTipBox}), {{-0.62f, 0, -0.5f}, {0.62f, 0.66f, 0.42f}});
   box.add<spectro::TongYong>(rules);
   Node& lid = clickable(box.child("Lid"), {{-0.55f, 0, -0.8f}, {0.55f, 0.2f, 0}});
   lid.add<spectro::XiTouHeZi>().GBXiTou = box;
-  clip(lid, "GZ", 0.9f).turnBy(110, kRight);
+  clip(lid, "GZ", 0.9f).turnBy(195, kRight);  // Right down, out of the way of the labels behind it.
   rules.YiYeQiangHeZi = box;
   rules.YiYeQiangHeZiGZ = lid;
 
@@ -55,12 +55,14 @@ void tips(const Stage& stage, Node& gun) {
   rules.MateT = rules.MateN = tip.get<MeshRenderer>().material;
   rules.MateN.color = rgb(0x4f94e0, 0.6f);
   rules.Xitou = tip.add<spectro::XiTou>();
+  // Every throw arms the spot, also when the gun is to get a new tip, or is down already.
+  const auto gunIsToBePutDown = [&rules] {
+    return rules.BuShu == spectro::Step::PutDownGun ||
+           (rules.BuShu == spectro::Step::PutAwayStandard && !rules.Xitou->HeZi->KG);
+  };
   rules.Xitou->HeZi =
-      placeMarker(stage.preparing, {"位置", kGunRest}, {2.9f, 1}, "移液枪放这里").add<spectro::WeiZhi>(rules);
-  // A throw that ends after the gun is down arms the spot once more; it is used up by then.
-  whileShown(rules.Xitou->HeZi->node(), [&spot = *rules.Xitou->HeZi] {
-    if (spot.KG) spot.node().child("Marker").hide();
-  });
+      placeMarker(stage.preparing, {"位置", kGunRest}, {2.9f, 1}, "移液枪放这里", gunIsToBePutDown)
+          .add<spectro::WeiZhi>(rules);
   Node& thrown = gunTip(stage.preparing, {"ThrownTip"}).hide();
   whenShown(thrown, 0.7f).from(tip).moveTo(Place(kBin + kUp * 0.65f).leaning(20));
   rules.Xitou->thrown = thrown;
@@ -116,7 +118,7 @@ void screenAndPlunger(const Stage& stage, Node& gun) {
 void gunClips(const Stage& stage, Node& gun) {
   Node &tip = gun.child("吸头"), &box = *stage.rules.YiYeQiangHeZi, &lid = *stage.rules.YiYeQiangHeZiGZ;
   const auto arm = [](Node& part) { return [&part] { setClickable(part, true); }; };
-  const Place ready = pointAt(kGunRest + Vec3{0.9f, 0, 0.4f}, 1.3f);
+  const Place ready = pointAt(kGunRest + Vec3{0.9f, 0, 0.4f}, 2.15f);  // Seen above the bottles, not in one.
   clip(gun, gunClip(spectro::kPickUpGun), 1).take().carryTo(ready, 0.2f);
   clip(gun, gunClip(spectro::kMountTip), 3)
       .then([&lid] {

@@ -37,7 +37,6 @@ void orbitingCamera(spectro::Controller& rules, const spectro::View& view) {
   camera.Y = view.heading;
   camera.xSpeed = camera.ySpeed = 125;  // A quarter of a degree per pixel.
   camera.yMinLimit = 0;                 // Never under the bench.
-  camera.yMaxLimit = view.maxPitch;
   rules.MainCame = camera;
   rules.app().input().mapping.twoFingersActAsMouse = true;
 }
@@ -58,7 +57,7 @@ Node& tidiedEquipment(const Stage& stage) {
     groundStopper(comparisonTube(rack, {"Tube", rackPlace(number)}, number), {"Stopper", kUp * kTubeHeight});
   washBottle(tidy, {"WashBottle", kWaterBottle});
   for (spectro::Solution solution : spectro::kSolutions)
-    stopperedBottle(tidy, {"Reagent", reagentPlace(solution)}, stage.assay.reagents[solution]);
+    stopperedBottle(tidy, facingStudent("Reagent", reagentPlace(solution)), stage.assay.reagents[solution]);
   return tidy;
 }
 
@@ -70,7 +69,7 @@ void build(Scene& scene, const Assay& assay) {
   table.add<BoxCollider>(Bounds{{kSink.x + kSinkSize.y / 2, -0.3f, kBenchFront}, {kRightEnd, 0, kBenchBack}});
   table.add<spectro::ZuoMian>(rules);
 
-  const spectro::View preparingView{bench.addChild("PreparingView", {-1.1f, 2.45f, 0.9f}), 12, 5, 5};
+  const spectro::View preparingView{bench.addChild("PreparingView", kPreparingMiddle), 12, 5, 5};
   orbitingCamera(rules, preparingView);
   Node& shelf = bench.addChild("试剂架");
   shelf.add<BoxCollider>(Bounds{{-7, 0, kBenchBack - 0.1f}, {kRightEnd, 3.4f, kBenchBack + 0.1f}});

@@ -7,10 +7,12 @@
 namespace waterlab::scenes::photometry {
 namespace {
 
-constexpr Vec3 kFillingPlace{3.2f, 0.25f, -1.3f};
+constexpr Vec3 kFillingPlace{3.05f, 0.25f, -1.3f};
 constexpr Vec3 kInSink = kSink + Vec3{0, 0.3f, -1};
 constexpr Vec3 kShakingPlace{0.8f, 1.9f, -1.4f};
 constexpr float kOutOfRack = 1;
+
+Quat facingSinkView() { return turn(-90, kUp); }
 
 // The little that is pipetted into an empty tube takes up much of the offset's range, but not of the tube.
 float surfaceHeight(float offset) {
@@ -32,7 +34,10 @@ void tubeClips(Node& tube, int number) {
   const bool getsSample = number > 6;
   takeOut(names.lift, 2.3f).carryTo(kFillingPlace, 0.5f);
   if (getsSample) {
-    clip(tube, "ToSink", 2.8f).carryTo(kInSink + kUp * 1.3f, 3).by(2.2f).moveTo(kInSink);
+    clip(tube, "ToSink", 2.8f)
+        .carryTo(Place(kInSink + kUp * 1.3f).turned(facingSinkView()), 3)
+        .by(2.2f)
+        .moveTo(kInSink);
     putBack(clip(tube, names.putBack, 3.1f).until(0.5f).lift(1.6f).by(1), 3.1f);
   } else {
     putBack(clip(tube, names.putBack, 2.3f).until(0.4f), 2.3f);
@@ -44,8 +49,8 @@ void tubeClips(Node& tube, int number) {
         .moveTo(Place(kShakingPlace).upright());
   putBack(clip(tube, names.putBackShaken, 2), 2);
 
-  const Place lip(kCuvettePlace + Vec3{-0.04f, kCuvetteHeight + 0.25f, 0});
-  const Place pouring = lip.leaning(-78).withIts("Lip"),
+  const Place lip(kCuvettePlace + Vec3{-0.04f, kCuvetteHeight + 0.4f, 0});
+  const Place pouring = lip.leaning(-84).withIts("Lip"),
               waiting = lip.above(1.2f).leaning(-35).withIts("Lip");
   takeOut(names.toCuvette, 4).carryTo(waiting, 0.5f).by(2.6f).moveTo(pouring);
   clip(tube, "BiSeGuanYao", 2.1f).moveTo(waiting.above(0.5f)).by(0.4f).until(1.6f).moveTo(pouring);
@@ -86,9 +91,9 @@ void waterBottle(const Stage& stage) {
         .carryTo(Place(nozzle).leaning(lean).withIts("Tip"), 0.4f);
   };
   bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15);
-  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.3f), 42);
+  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 42);
   for (const char* name : {"ChunShui1", "ChunShui4"})
-    clip(bottle, name, 2.4f).shift({0.4f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
+    clip(bottle, name, 2.4f).shift({0.15f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
 
   Node& jet =
       stream(stage.equipment, "Jet", {.sources = {bottle.child("Tip")}, .downTo = 0.26f, .radius = 0.022f});
@@ -111,10 +116,10 @@ void sampleBottle(const Stage& stage) {
   // A hand that turns with the bottle, and so leaves its label in view.
   Node& grip = bottle.child("Grip");
   drawSolid(grip.addChild("Hand").hide(), handMesh(HandPose::Holding, grip.get<Grip>().radius));
-  const Quat facingCamera = turn(-90, kUp);
-  const Place besideTube = Place(kInSink + Vec3{0, 1, 1.3f}).turned(facingCamera);
-  const Place pouring =
-      Place(kInSink + kUp * (kTubeHeight + 0.15f)).turned(facingCamera * turn(82, kForward)).withIts("Lip");
+  const Place besideTube = Place(kInSink + Vec3{0, 1, 1.3f}).turned(facingSinkView());
+  const Place pouring = Place(kInSink + kUp * (kTubeHeight + 0.15f))
+                            .turned(facingSinkView() * turn(82, kForward))
+                            .withIts("Lip");
   const auto takeTubeAlong = [&rules] {
     for (const auto& tube : rules.GBBiXueGuan)
       if (tube->CaoZuo) spectro::play(tube->node(), "ToSink");

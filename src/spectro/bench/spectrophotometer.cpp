@@ -55,6 +55,11 @@ void Cameto::onMouseDown() {
   camera.aim({.target = Targetto, .distance = 2, .minDistance = 1, .pitch = 30, .maxPitch = 90});
 }
 
+// The steps may free the knob meanwhile, but its close-up cannot be opened from this one.
+void Cameto::update() {
+  if (KG) setClickable(*knob, false);
+}
+
 void MianBan::onMouseDown() {
   Dangwei = kModes[Seep];
   for (std::size_t mode = 0; mode < lamps.size(); ++mode) lamps[mode]->setActive(mode == Seep);

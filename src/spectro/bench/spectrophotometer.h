@@ -51,6 +51,9 @@ class Cameto : public BenchComponent {
 
   void onMouseDown() override;
 
+ protected:
+  void update() override;
+
  private:
   bool KG = false;  // The close-up is open.
 };
