@@ -77,7 +77,7 @@ spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
 // What runs from a tube into the cuvette, and gives it its colour.
 void pouring(const Stage& stage, spectro::BiSeGuan& tube) {
   Node& flow = stream(stage.measuring, "Flow",
-                      {.sources = {tube.node().child("Lip")}, .downTo = 0.05f, .radius = 0.025f});
+                      {.sources = {tube.node().child("Lip")}, .downTo = 0.05f, .radius = 0.04f});
   whileShown(stage.measuring, [&rules = stage.rules, &tube, &flow] {
     const spectro::BiSeMin& cuvette = rules.GBBiSeMin1->CaoZuo ? *rules.GBBiSeMin1 : *rules.GBBiSeMin2;
     flow.setActive(tube.pouring() && !cuvette.ShiJiMan);

@@ -96,7 +96,7 @@ void waterBottle(const Stage& stage) {
     clip(bottle, name, 2.4f).shift({0.15f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
 
   Node& jet =
-      stream(stage.equipment, "Jet", {.sources = {bottle.child("Tip")}, .downTo = 0.26f, .radius = 0.022f});
+      stream(stage.equipment, "Jet", {.sources = {bottle.child("Tip")}, .downTo = 0.26f, .radius = 0.032f});
   whileShown(bottle, [&jet, &state, &rules] {
     const bool tubeFull = std::any_of(rules.GBBiXueGuan.begin(), rules.GBBiXueGuan.end(),
                                       [](auto& tube) { return tube->CaoZuo && tube->ChunShuiMan; });
