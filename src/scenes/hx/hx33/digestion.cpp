@@ -56,6 +56,7 @@ void acid(const TitrationBench& bench, Node& flask) {
 
   Node& delivering = put(graduatedPipette(bench.desk, {"XLG_LiuSuan33_ZM"}), inNeckOf(flask)).hide();
   runsOut(delivering, pourInto(delivering, {.name = "XSQ_LiuSuan_YM2", .emptyAt = 0.5f, .fullAt = -1}));
+  onShown(delivering, setsStopper(stopper, "no", true));
   cappingHand(delivering, "Shou_Guan_ST_LiuSuan");
   delivering.addChild("XLG_LiuSuan_Guan").addChild("XLG_LiuShuan_Guan_V3", {0, kPipetteTip + 0.3f, -0.5f});
 

@@ -68,6 +68,10 @@ void rackBoard(Node& rack, std::initializer_list<const char*> captions) {
   drawPrint(rack.addChild("Captions", kForward * (kFront - 0.01f)), print.flat());
 }
 
+std::function<void()> setsStopper(Node& stopper, const char* closesOn, bool closed) {
+  return [&stopper, closesOn, closed] { stopper.get<Animator>().setBool(closesOn, closed); };
+}
+
 Node& heldAtSink(Node& pipette, const TitrationBench& bench) {
   handOn(pipette);
   return put(pipette, waitingAtSink(bench)).hide();

@@ -65,6 +65,7 @@ void alkaliForBlank(const TitrationBench& bench, Node& station) {
   // The bulb is taken off while the level component is still drawing, and the delivery has offsets of its
   // own.
   Node& pipette = alkaliPipette(station, "XLG_QXHN_F222", 0, -0.6f);
+  onHidden(pipette, setsStopper(station.child("QXHN_G"), "yes", true));
   Node& parts = pipette.child("XLG_KI");
   pipetteHand(parts, "Shou_Guan_ST_KI");
   startsOff<Animator>(cappingHand(parts, "SZ_TaiQi")).hide().get<Animator>().speed = 10;
@@ -89,6 +90,7 @@ Node& permanganatePipette(Node& parent, const std::string& name, Node& bottle, f
 // One model serves all four draws.
 void drawingPipette(const TitrationBench& bench, Node& bottle) {
   Node& pipette = permanganatePipette(bench.desk, "HYG_GMSJ", bottle, 0);
+  onShown(pipette, setsStopper(bottle.child("LiuSuan_G"), "no", false));
   Node& hands = pipette.child("XLG_LiuSuanp");
   pipetteHand(hands, "Shou_Guan_ST_LiuSuan");
   pipetteHand(hands, "Shou_Guan_ST_LiuSuan266").hide();
@@ -116,6 +118,7 @@ void deliveringPipette(const TitrationBench& bench, const std::string& name, Nod
   cappingHand(pipette.child("XLG_LiuSuanp"), "Shou_Guan_ST_LiuSuan");
   runsOut(pipette, pipette.child("YYG_GMSJ_TM"));
   carryPipette(whenShown(pipette, 1.5f), bottle, flask);
+  onHidden(pipette, setsStopper(bottle.child("LiuSuan_G"), "no", true));
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ Place frontOfStand();  // Flasks pass the burette here.
 // A dark board behind a pipette rack, against which the glass can be seen. `captions` stand side by side.
 void rackBoard(Node& rack, std::initializer_list<const char*> captions);
 
+// An action that puts a `liftableStopper` back, or takes it out again, through its bool `closesOn`. The
+// routines would leave most bottles open until the bench is tidied.
+std::function<void()> setsStopper(Node& stopper, const char* closesOn, bool closed);
+
 // Hides a pipette, and puts it in a hand beside the high tap.
 Node& heldAtSink(Node& pipette, const TitrationBench& bench);
 

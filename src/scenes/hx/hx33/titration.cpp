@@ -80,6 +80,13 @@ void blank(const TitrationBench& bench, const hx::HX3& controller) {
   onShown(flask.child("GKPYMYM4"), [&flask] { flask.get<Animator>().play("Done"); });
 }
 
+// At an end point the camera is sent to the scale. Its view point waits before the flask until the blue has
+// been seen to go, and only then rises to the reading.
+void lingersOnEndPoint(Node& colourless, Node& view, float standBack) {
+  const Vec3 beforeFlask{0, 1 - kClampedTipHeight, -standBack};
+  whenShown(colourless, 3).alongside(view).from(beforeFlask).until(2).moveTo(view.local.position);
+}
+
 void burettes(const TitrationBench& bench) {
   Node& stand = titrationStand(bench, kStand);
   preparedAlkalineBurette(bench, stand, kStartReading);
@@ -93,6 +100,8 @@ void burettes(const TitrationBench& bench) {
   finalReading(mounted, 3, 4, kBlankReading);
   finalReading(mounted, 4, 7, kSampleReading - 0.25f);
   finalReading(mounted, 5, 8, kSampleReading - 0.2f);
+  lingersOnEndPoint(bench.root.child("GKP_DDG_HX3/GKPYMYM66"), mounted.child("SuanDDG_F_V3_6"), 3.2f);
+  lingersOnEndPoint(bench.desk.child("ZXP2/GKPYMYM4"), mounted.child("SuanDDG_F_V3_4"), 2.2f);
   // Any of the four may be shown at the sample's pale yellow; the blank's is its own only at the very end.
   float& level = mounted.child("Line16/DDGJSYM3").get<MeshRenderer>().material.level.fullHeight;
   level = buretteHeight(kSampleReading - 0.15f);
