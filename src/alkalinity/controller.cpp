@@ -103,7 +103,7 @@ void newSX::clickGloves(Node& gloves) {
 void newSX::clickDesk() {
   advance(kCarryPipetteToSink, kWashPipette);
   advance(kCarryFlaskToSink, kWashFlask);
-  const float x = input().pointer().x, half = float(int(app().screenSize().x) / 2);
+  const float x = input().pointer().x, half = std::floor(app().screenSize().x / 2);
   const int steps = int(x < half) - int(x > half) - int(x > 520);
   translate(find("WEXOCamera"), kRight * 3.f * float(steps));
 }

@@ -101,9 +101,9 @@ void TCTCTCTCT::CZTC() {
 }
 
 void PengZhuangHaHa::update() {
-  const int width = int(app().screenSize().x), eleventh = width / 11;
+  const int width = int(app().screenSize().x), eleventh = width / 11, fiftieth = width / 50;
   const float x = node().position().x;
-  if (x != float(eleventh) && controller().QuanJuSX && x >= float(-eleventh - width / 50))
+  if (x != float(eleventh) && controller().QuanJuSX && x >= float(-eleventh - fiftieth))
     translate(node(), {-15, 0, 0});
 }
 
