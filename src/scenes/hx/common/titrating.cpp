@@ -4,18 +4,18 @@
 #include "scenes/motion/staging.h"
 
 namespace waterlab::scenes {
-namespace {
-
-Place lifted(Vec3 stand) { return Place(beforeStand(stand)).above(kTileTop).upright(); }
-
-}  // namespace
+Place liftedBeforeStand(Vec3 stand) { return Place(beforeStand(stand)).above(kTileTop).upright(); }
 
 Motion slidesForward(Node& flask, Vec3 stand) {
-  return clip(flask, "Forward", 1).moveTo(lifted(stand)).by(0.7f).moveTo(beforeStand(stand)).letGo();
+  return clip(flask, "Forward", 1)
+      .moveTo(liftedBeforeStand(stand))
+      .by(0.7f)
+      .moveTo(beforeStand(stand))
+      .letGo();
 }
 
 Motion slidesBack(Node& flask, Vec3 stand) {
-  return clip(flask, "Back", 1).take().moveTo(lifted(stand)).by(0.3f).moveTo(underBurette(stand));
+  return clip(flask, "Back", 1).take().moveTo(liftedBeforeStand(stand)).by(0.3f).moveTo(underBurette(stand));
 }
 
 Motion swirlsUnderBurette(Node& flask, Vec3 stand) {
@@ -35,7 +35,7 @@ void titratedFlaskMotions(Node& flask, Vec3 stand) {
   clip(flask, "GKP_DDJ", 1)
       .byDefault()
       .take()
-      .carryTo(lifted(stand), 1.3f)
+      .carryTo(liftedBeforeStand(stand), 1.3f)
       .by(0.7f)
       .moveTo(underBurette(stand));
   slidesForward(flask, stand).when("yes3");

@@ -9,6 +9,8 @@ namespace waterlab::scenes {
 
 constexpr Vec3 underBurette(Vec3 stand) { return {stand.x, kTileTop, stand.z}; }
 constexpr Vec3 beforeStand(Vec3 stand) { return {stand.x, 0, stand.z - 1.35f}; }
+// Raised over the tile, on the way between the two.
+Place liftedBeforeStand(Vec3 stand);
 
 // Clips of the flask's animator, without transitions: "Forward" sets it down before the stand, "Back" puts it
 // under the burette again, and "Swirl" loops there.

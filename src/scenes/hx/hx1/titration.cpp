@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "scenes/hx/common/iodometry.h"
+#include "scenes/hx/common/titrating.h"
 #include "scenes/hx/hx1/stations.h"
 #include "scenes/labware/burettes.h"
 #include "scenes/labware/flasks.h"
@@ -14,8 +15,7 @@ constexpr float kStartReading = 0.5f;
 constexpr float kFinalReadings[] = {5.2f, 5.45f, 5.6f, 5.85f};
 
 constexpr Color kBrightBlue = rgb(0x1447e0, 0.9f);
-constexpr Vec3 kOnTile = kStand + kUp * kTileTop;
-constexpr Vec3 kBeforeStand = kStand - kForward * 1.4f;
+constexpr Vec3 kOnTile = underBurette(kStand);
 
 // Aimed at the beaker or the bead, the camera sees both and the flask, and stays put between presses.
 constexpr Vec3 kBeadView = kStand + Vec3{-0.7f, 1.5f, -2.6f};
@@ -92,38 +92,25 @@ void titratedFlask(Node& flask) {
   hue.setParent(solution);
   pourInto(flask, {.name = "GKPYMYM2", .color = rgb(0xdcecf4, 0.45f), .height = 0.35f}).hide();
 
-  // It slides in and out from the front, just under the burette's tip.
-  const Place onTile = Place(kOnTile).upright(), lifted = Place(kBeforeStand).above(kTileTop).upright();
+  // It is carried to the stand, swirled there, and slides out and in again for the starch.
+  const Place onTile = Place(kOnTile).upright();
   clip(flask, "Rest", 0.1f).byDefault();
-  clip(flask, "ToStand", 1.9f).when("yes", true, "Rest").take().carryTo(lifted, 0.5f).by(1.2f).moveTo(onTile);
-  clip(flask, "Swirl", 2)
-      .looping()
-      .after("ToStand", "yes2")
-      .after("Back", "no4")
-      .from(onTile)
-      .swirl(3, kFlaskHeight, 5);
-  clip(flask, "Forward", 0.9f)
-      .when("yes3", true, "Swirl")
-      .moveTo(lifted)
-      .by(0.7f)
-      .moveTo(kBeforeStand)
-      .letGo();
-  clip(flask, "Back", 0.95f)
-      .when("yes4", true, "Forward")
+  clip(flask, "ToStand", 1.9f)
+      .when("yes", true, "Rest")
       .take()
-      .moveTo(lifted)
-      .by(0.2f)
-      .moveTo(onTile)
+      .carryTo(liftedBeforeStand(kStand), 0.5f)
+      .by(1.2f)
+      .moveTo(onTile);
+  swirlsUnderBurette(flask, kStand).after("ToStand", "yes2").after("Back", "no4");
+  slidesForward(flask, kStand).when("yes3", true, "Swirl");
+  slidesBack(flask, kStand)
+      .when("yes4", true, "Forward")
       .alongside(solution)
       .wait()
       .tinting(solution, {1, 1, 0.7f, 1}, kStarchBlue)
       .filling(hue, 1, 1)
       .tinting(hue, {Vec3(kBrightBlue), 0}, kBrightBlue);
   clip(flask, "GKP110", 1).from(onTile).letGo();
-  // Swirling stops wherever the solution turns pale; the flask then settles.
-  whileShown(flask, [&flask, &animator = flask.get<Animator>()] {
-    if (!animator.enabled()) flask.local = blend(flask.local, Pose{kOnTile}, 0.2f);
-  });
 }
 
 // Each drop stands for a good deal of thiosulfate before the starch and for a little after it.
@@ -151,7 +138,7 @@ void thiosulfateBottles(const TitrationBench& bench) {
 }
 
 void starch(const TitrationBench& bench) {
-  Node& held = starchIndicator(bench, kStarch, kBeforeStand).child("DFZSJJT");
+  Node& held = starchIndicator(bench, kStarch, beforeStand(kStand)).child("DFZSJJT");
   clickable(held, {{-0.35f, 0.05f, -0.4f}, {0.35f, 0.7f, 0.35f}});
   whenSwitchedOn(held, "Drip", 2).alongside(held.child("Teat")).squeeze().by(0.5f).until(1.3f).relax();
 }
