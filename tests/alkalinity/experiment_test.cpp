@@ -3,27 +3,15 @@
 #include "alkalinity/controller.h"
 #include "engine/graphics/camera.h"
 #include "support/first_person.h"
-#include "support/rehearsal.h"
+#include "support/mishap.h"
 
 namespace waterlab::testing {
 namespace {
 
 using namespace alkalinity::hint;
-using ::testing::IsEmpty;
-
-struct Mishap {
-  const char* name;
-  Hint at;
-  std::vector<Action> steps;
-
-  friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
-};
 
 Action on(const char* target) {
   return [=](Student& student) { reachFor(student, target); };
-}
-Action after(float seconds) {
-  return [=](Student& student) { student.wait(seconds); };
 }
 void rightClickDesk(Student& student) { student.rightClickAt(deskPoint(student, 0)); }
 void rightClickWall(Student& student) { student.rightClickAt({700, 700}); }
@@ -113,16 +101,10 @@ const Mishap kMishaps[] = {
 class TotalAlkalinityMishap : public ::testing::TestWithParam<Mishap> {};
 
 TEST_P(TotalAlkalinityMishap, LeavesTheHintsOfACorrectRun) {
-  Rehearsal correct("JT3"), lab("JT3");
-  correct.playToEnd();
-  lab.playTo(GetParam().at);
-  for (const Action& step : GetParam().steps) step(lab.student);
-  lab.playToEnd();
-  EXPECT_EQ(lab.hints, correct.hints);
+  const auto lab = expectRecoveryFrom("JT3", GetParam());
   // Nothing is left in the hand, on the stove or over the hint.
   for (const char* leftOver : {"XXX_YYG_2", "GKP_DCL", "CSPDJ"})
-    EXPECT_FALSE(lab.shown(leftOver)) << leftOver;
-  EXPECT_THAT(lab.surprises(), IsEmpty());
+    EXPECT_FALSE(lab->shown(leftOver)) << leftOver;
 }
 
 INSTANTIATE_TEST_SUITE_P(, TotalAlkalinityMishap, ::testing::ValuesIn(kMishaps));

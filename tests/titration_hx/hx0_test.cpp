@@ -2,7 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/input_field.h"
-#include "support/rehearsal.h"
+#include "support/mishap.h"
 #include "titration_hx/common/orbit_camera.h"
 #include "titration_hx/hx0/hints.h"
 
@@ -12,42 +12,16 @@ namespace {
 using namespace hx::hint;
 using ::testing::IsEmpty;
 
-struct Mishap {
-  const char* name;
-  Hint at;
-  Action happens;
-
-  friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
-};
-
-// Clicks `target`, and again while the routine runs; then goes on without delay.
-Action secondClick(const char* target, float after) {
-  return [=](Student& student) {
-    student.click(target);
-    student.wait(after);
-    const auto point = student.spot(target);
-    ASSERT_TRUE(point) << "the second click must be possible";
-    student.clickAt(*point);
-  };
-}
-
+// Each clicks again while the routine of the first click runs.
 const Mishap kMishaps[] = {
-    {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, secondClick("JiShui", 3.5f)},
-    {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, secondClick("JiShui", 4.5f)},
-    {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, secondClick("GKP_ZM_1", 6.5f)},
+    {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, {repeats("JiShui", 2, 3.5f)}},
+    {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, {repeats("JiShui", 2, 4.5f)}},
+    {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, {repeats("GKP_ZM_1", 2, 6.5f)}},
 };
 
 class HX0Mishap : public ::testing::TestWithParam<Mishap> {};
 
-TEST_P(HX0Mishap, LeavesTheHintsOfACorrectRun) {
-  Rehearsal correct("HX0"), lab("HX0");
-  correct.playToEnd();
-  lab.playTo(GetParam().at);
-  GetParam().happens(lab.student);
-  lab.playToEnd();
-  EXPECT_EQ(lab.hints, correct.hints);
-  EXPECT_THAT(lab.surprises(), IsEmpty());
-}
+TEST_P(HX0Mishap, LeavesTheHintsOfACorrectRun) { expectRecoveryFrom("HX0", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, HX0Mishap, ::testing::ValuesIn(kMishaps));
 

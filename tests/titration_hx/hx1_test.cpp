@@ -6,7 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "scenes/labware/burettes.h"
-#include "support/rehearsal.h"
+#include "support/mishap.h"
 #include "titration_hx/hx1/hints.h"
 
 namespace waterlab::testing {
@@ -16,51 +16,25 @@ using namespace hx::hint;
 using ::testing::IsEmpty;
 
 // A click out of turn, or in turn and too quick.
-struct Slip {
-  const char* name;
-  Hint at;
-  Action happens;
-
-  friend void PrintTo(const Slip& slip, std::ostream* out) { *out << slip.name; }
+const Mishap kSlips[] = {
+    {"TapBeforeTheBuretteIsTaken", kUnclampBurette, {clicks("shuiNo_Gao")}},
+    {"BeadAfterTheReading", kOpenDataForm, {clicks("DDBox")}},
+    {"FlaskInsteadOfBead", kTitrateToYellow, {clicks("GKP")}},
+    {"IodideBeforeManganese", kOpenManganese, {clicks("KI_G")}},
+    {"SamplerAfterTheEnd", kOver, {clicks("RYP", "Cylinder002")}},
+    {"StopperedBottleAgain", kPutBottleDown, {inQuickSuccession("YinShen_CSQ3", "Box48", 2.5f)}},
+    {"SinkRightAfterTheBulb", kDrawSolutionRinse, {inQuickSuccession("XSQ_HYG_RYP_Zhuan", "ShuiCao")}},
+    {"AcidAgainBeforeTheTap", kWashAcidPipette, {inQuickSuccession("RYP_Zhuan_RYP", "shuiNo_Gao", 1)}},
+    {"TapDuringTheDelivery", kDeliverSample, {inQuickSuccession("GKP", "shuiNo_Gao", 1)}},
+    {"BulbTwice", kDrawAcidRinse, {repeats("XSQ_Dian_LiuSuan_XLG_LiuSuan2", 2, 2)}},
 };
 
-// Steps back until both are in view, clicks `first`, and `second` after `pause` seconds.
-Action inQuickSuccession(const char* first, const char* second, float pause = 0) {
-  return [=](Student& student) {
-    student.lookFor(second);
-    student.click(first);
-    student.wait(pause);
-    const auto point = student.spot(second);
-    ASSERT_TRUE(point) << "the second click must be possible";
-    student.clickAt(*point);
-  };
-}
-
-const Slip kSlips[] = {
-    {"TapBeforeTheBuretteIsTaken", kUnclampBurette, clicks("shuiNo_Gao")},
-    {"BeadAfterTheReading", kOpenDataForm, clicks("DDBox")},
-    {"FlaskInsteadOfBead", kTitrateToYellow, clicks("GKP")},
-    {"IodideBeforeManganese", kOpenManganese, clicks("KI_G")},
-    {"SamplerAfterTheEnd", kOver, clicks("RYP", "Cylinder002")},
-    {"StopperedBottleAgain", kPutBottleDown, inQuickSuccession("YinShen_CSQ3", "Box48", 2.5f)},
-    {"SinkRightAfterTheBulb", kDrawSolutionRinse, inQuickSuccession("XSQ_HYG_RYP_Zhuan", "ShuiCao")},
-    {"AcidAgainBeforeTheTap", kWashAcidPipette, inQuickSuccession("RYP_Zhuan_RYP", "shuiNo_Gao", 1)},
-    {"TapDuringTheDelivery", kDeliverSample, inQuickSuccession("GKP", "shuiNo_Gao", 1)},
-    {"BulbTwice", kDrawAcidRinse,
-     inQuickSuccession("XSQ_Dian_LiuSuan_XLG_LiuSuan2", "XSQ_Dian_LiuSuan_XLG_LiuSuan2", 2)},
-};
-
-class HX1Slip : public ::testing::TestWithParam<Slip> {};
+class HX1Slip : public ::testing::TestWithParam<Mishap> {};
 
 TEST_P(HX1Slip, LeavesTheHintsOfACorrectRun) {
-  Rehearsal correct("HX1"), lab("HX1");
-  correct.playToEnd();
-  lab.playTo(GetParam().at);
-  GetParam().happens(lab.student);
-  lab.student.wait(7);
-  lab.playToEnd();
-  EXPECT_TRUE(lab.hints == correct.hints) << lab.hints.size() << " hints were shown";
-  EXPECT_THAT(lab.surprises(), IsEmpty());
+  Mishap slip = GetParam();
+  slip.steps.push_back(after(7));  // Whatever the slip set going has run its course.
+  expectRecoveryFrom("HX1", slip);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HX1Slip, ::testing::ValuesIn(kSlips));

@@ -3,7 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/input_field.h"
 #include "scenes/labware/burettes.h"
-#include "support/rehearsal.h"
+#include "support/mishap.h"
 #include "titration_hx/hx33/hints.h"
 #include "titration_hx/hx33/hx3.h"
 
@@ -11,28 +11,6 @@ namespace waterlab::testing {
 namespace {
 
 using namespace hx::hint;
-using ::testing::IsEmpty;
-
-struct Blunder {
-  const char* name;
-  Hint at;
-  Action happens;
-
-  friend void PrintTo(const Blunder& blunder, std::ostream* out) { *out << blunder.name; }
-};
-
-// Clicks `target` so many times, `pause` seconds apart, without stopping to look for it again.
-Action repeats(const char* target, int times, float pause) {
-  return [=](Student& student) {
-    student.click(target);
-    for (int i = 1; i < times; ++i) {
-      student.wait(pause);
-      const auto point = student.spot(target);
-      ASSERT_TRUE(point) << "the next click must be possible";
-      student.clickAt(*point);
-    }
-  };
-}
 
 void tapTwiceThenBottleAtOnce(Student& student) {
   repeats("shuiNo_Gao", 2, 6)(student);
@@ -48,26 +26,18 @@ void typesAnA(Student& student) {
   student.click("SYSJ_HX3/Close");
 }
 
-const Blunder kBlunders[] = {
-    {"SinkTwiceForThePermanganateRinse", kRinseWithPermanganate, repeats("ShuiCao", 2, 7.5f)},
-    {"TapTwiceAtTheFirstWash", kWashPipette, tapTwiceThenBottleAtOnce},
-    {"TapTwiceAfterThePermanganate", kWashAfterPermanganate, repeats("shuiNo_Gao", 2, 6)},
-    {"TapTwiceAtTheBurette", kWashBurette, repeats("shuiNo_Gao", 2, 4)},
-    {"EveryBeadAtOnce", kAddBeads, repeats("BLQ", 18, 0)},
-    {"KeyAWhileTyping", kBoilSample, typesAnA},
+const Mishap kBlunders[] = {
+    {"SinkTwiceForThePermanganateRinse", kRinseWithPermanganate, {repeats("ShuiCao", 2, 7.5f)}},
+    {"TapTwiceAtTheFirstWash", kWashPipette, {tapTwiceThenBottleAtOnce}},
+    {"TapTwiceAfterThePermanganate", kWashAfterPermanganate, {repeats("shuiNo_Gao", 2, 6)}},
+    {"TapTwiceAtTheBurette", kWashBurette, {repeats("shuiNo_Gao", 2, 4)}},
+    {"EveryBeadAtOnce", kAddBeads, {repeats("BLQ", 18, 0)}},
+    {"KeyAWhileTyping", kBoilSample, {typesAnA}},
 };
 
-class HX33Blunder : public ::testing::TestWithParam<Blunder> {};
+class HX33Blunder : public ::testing::TestWithParam<Mishap> {};
 
-TEST_P(HX33Blunder, LeavesTheHintsOfACorrectRun) {
-  Rehearsal correct("HX33"), lab("HX33");
-  correct.playToEnd();
-  lab.playTo(GetParam().at);
-  GetParam().happens(lab.student);
-  lab.playToEnd();
-  EXPECT_TRUE(lab.hints == correct.hints) << lab.hints.size() << " hints were shown";
-  EXPECT_THAT(lab.surprises(), IsEmpty());
-}
+TEST_P(HX33Blunder, LeavesTheHintsOfACorrectRun) { expectRecoveryFrom("HX33", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, HX33Blunder, ::testing::ValuesIn(kBlunders));
 
