@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/orbit.h"
 #include "spectro/bench/bench.h"
 
 namespace waterlab::spectro {
@@ -18,34 +19,16 @@ struct View {
 };
 
 // Orbits a pivot that glides after `targetTO`. The right button turns the view, the wheel zooms it.
-class maxCamera : public BenchComponent {
+// X, Y and CameDistance are pitch, heading and distance at the start.
+class maxCamera : public BenchComponent, public Orbit {
  public:
   using BenchComponent::BenchComponent;
 
-  Ref<Node> target;    // The pivot; made when missing.
-  Ref<Node> targetTO;  // What the pivot glides to.
-  Vec3 targetOffset{0};
-  float distance = 5;
-  float maxDistance = 20;
-  float minDistance = 0.6f;
-  float xSpeed = 200;
-  float ySpeed = 200;
-  int yMinLimit = -80;
-  int yMaxLimit = 80;
-  int zoomRate = 40;
-  float zoomDampening = 5;
-  float xDeg = 0;  // Wanted heading.
-  float yDeg = 0;  // Wanted pitch.
-  float currentDistance = 0;
-  float desiredDistance = 0;
-  float X = 0;  // Pitch, heading and distance at the start.
-  float Y = 0;
-  float CameDistance = 0;
   bool KG = true;   // 开关, "switch": the view may be turned,
   bool KG1 = true;  // and zoomed.
 
   // Takes distance and angles from the camera's present pose.
-  void Init();
+  void Init() { takePose(node()); }
   void aim(const View& view);
 
  protected:

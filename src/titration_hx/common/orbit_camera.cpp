@@ -4,15 +4,6 @@
 
 namespace waterlab::hx {
 
-void mk2maxCamera::Init() {
-  const Vec3 position = node().position();
-  const Quat rotation = node().rotation();
-  if (!target) target = scene().add("Cam Target", position + rotation * kForward * distance);
-  distance = currentDistance = desiredDistance = glm::distance(position, target->position());
-  xDeg = angleBetween(kRight, rotation * kRight);
-  yDeg = angleBetween(kUp, rotation * kUp);
-}
-
 void mk2maxCamera::aim(const CameraPreset& preset) {
   targetTO = preset.target.value_or(targetTO);
   desiredDistance = preset.distance.value_or(desiredDistance);
@@ -33,27 +24,13 @@ void mk2maxCamera::start() {
 void mk2maxCamera::lateUpdate() {
   const std::vector<Touch>& touches = input().touches();
   if (touches.size() == 1 && KeYiZhuan) turnWithFinger(touches[0]);
-  glide();
+  glide(node());
   if (touches.size() >= 2) pinch(touches[0], touches[1]);
 }
 
 void mk2maxCamera::turnWithFinger(const Touch& touch) {
   xDeg += touch.delta.x / 4 * xSpeed * 0.02f;
   yDeg -= touch.delta.y / 4 * ySpeed * 0.02f;
-}
-
-void mk2maxCamera::glide() {
-  if (yDeg < -360) yDeg += 360;
-  if (yDeg > 360) yDeg -= 360;
-  yDeg = std::clamp(yDeg, float(yMinLimit), float(yMaxLimit));
-  const Quat rotation = blend(node().rotation(), euler(yDeg, xDeg, 0), kFrameTime * zoomDampening);
-  node().setRotation(rotation);
-
-  desiredDistance = std::clamp(desiredDistance, minDistance, maxDistance);
-  currentDistance = blend(currentDistance, desiredDistance, kFrameTime * zoomDampening);
-
-  target->setPosition(blend(target->position(), targetTO->position(), kFrameTime * 5));
-  node().setPosition(target->position() - (rotation * kForward * currentDistance + targetOffset));
 }
 
 void mk2maxCamera::pinch(const Touch& first, const Touch& second) {
