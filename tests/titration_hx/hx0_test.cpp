@@ -2,6 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/rehearsal.h"
 #include "titration_hx/common/orbit_camera.h"
 #include "titration_hx/hx0/hints.h"
@@ -20,14 +21,22 @@ struct Mishap {
   friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
 };
 
-// Clicks `target`, and again while the routine runs; then goes on without delay.
-Action secondClick(const char* target, float after) {
+// Clicks `target`, and again (or `other`) while the routine runs; then goes on without delay.
+Action secondClick(const char* target, float after, const char* other = nullptr) {
   return [=](Student& student) {
     student.click(target);
     student.wait(after);
-    const auto point = student.spot(target);
+    const auto point = student.spot(other ? other : target);
     ASSERT_TRUE(point) << "the second click must be possible";
     student.clickAt(*point);
+  };
+}
+
+// Does `first`, and lets `seconds` pass.
+Action thenWait(Action first, float seconds) {
+  return [=](Student& student) {
+    first(student);
+    student.wait(seconds);
   };
 }
 
@@ -35,6 +44,7 @@ const Mishap kMishaps[] = {
     {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, secondClick("JiShui", 3.5f)},
     {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, secondClick("JiShui", 4.5f)},
     {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, secondClick("GKP_ZM_1", 6.5f)},
+    {"StandClickedWhileTheBuretteIsTaken", kTakeBurette, thenWait(secondClick("SSDDG", 0.3f, "DDJ"), 1)},
 };
 
 class HX0Mishap : public ::testing::TestWithParam<Mishap> {};
@@ -81,6 +91,60 @@ TEST(HX0, FirstTitrationEndsOnlyOnAReleaseWithTheStopcockClosed) {
   EXPECT_EQ(lab.hint(), kReadFirstEndPoint);
   EXPECT_FALSE(lab.shown("shudi__DDG"));
   EXPECT_EQ(lab.find("Main Camera").get<hx::mk2maxCamera>().yDeg, pitch) << "the drag must not orbit";
+}
+
+TEST(HX0, LaterTitrationsGoOnAfterTheStopcockWasLetGoOpen) {
+  struct Case {
+    Hint start, whileOpen, ended;
+  };
+  constexpr Case kCases[] = {
+      {kStartSecondTitration, kStopSecondTitration, kBoil},
+      {kStartLastTitration, kStopLastTitration, kRecordLastReading},
+  };
+  Rehearsal lab("HX0");
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.ended);
+    lab.playTo(row.start);
+    lab.student.drag("SSDDGKG", {0, -110});
+    EXPECT_EQ(lab.hint(), row.whileOpen);
+    EXPECT_TRUE(lab.shown("shudi__DDG"));
+    lab.student.drag("SSDDGKG", {0, 110});
+    EXPECT_EQ(lab.hint(), row.ended);
+    EXPECT_FALSE(lab.shown("shudi__DDG"));
+  }
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(HX0, RulesAndButtonAnswerOnlyTheExactHint) {
+  struct Case {
+    Hint exact;
+    std::string lookalike;
+    const char* target;
+  };
+  const auto fullWidthComma = [](Hint text) {
+    std::string changed(text);
+    return changed.replace(changed.find(','), 1, "，");
+  };
+  const Case kCases[] = {
+      {kWashFlask, std::string(kWashFlask.substr(std::string_view("　").size())), "GKP"},
+      {kTidyUp, fullWidthComma(kTidyUp), "IKnow"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.target);
+    Rehearsal lab("HX0");
+    lab.student.click("IKnow");
+    lab.find("Canvas/CZTSBI/IKnow").show();
+    std::string& hint = lab.find("Canvas/CZTSBI/TSKT").get<Text>().text;
+    hint = row.lookalike;
+    lab.student.click(row.target);
+    lab.student.wait(4);
+    EXPECT_EQ(hint, row.lookalike);
+    hint = row.exact;
+    lab.student.click(row.target);
+    lab.student.wait(4);
+    EXPECT_NE(hint, row.exact);
+  }
 }
 
 TEST(HX0, LevelsCarryOverBetweenRoutines) {
