@@ -44,6 +44,7 @@ const Mishap kMishaps[] = {
     {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, secondClick("JiShui", 3.5f)},
     {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, secondClick("JiShui", 4.5f)},
     {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, secondClick("GKP_ZM_1", 6.5f)},
+    {"StandBaseWhileHeating", kHeating, clicks("DDG_GKP")},
     {"StandClickedWhileTheBuretteIsTaken", kTakeBurette, thenWait(secondClick("SSDDG", 0.3f, "DDJ"), 1)},
 };
 
