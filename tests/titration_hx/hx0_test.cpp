@@ -148,6 +148,29 @@ TEST(HX0, RulesAndButtonAnswerOnlyTheExactHint) {
   }
 }
 
+TEST(HX0, DataButtonMovesOnOnlyFromTheLastReading) {
+  struct Case {
+    Hint at, after;
+    bool asksToAcknowledge;
+  };
+  constexpr Case kCases[] = {
+      {kWashFlask, kWashFlask, false},
+      {kRecordLastReading, kTidyUp, true},
+  };
+  Rehearsal lab("HX0");
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.at);
+    lab.playTo(row.at);
+    lab.student.chooseFromMenu("实验数据");
+    EXPECT_TRUE(lab.shown("SYSJ_HX0"));
+    EXPECT_EQ(lab.hint(), row.after);
+    EXPECT_EQ(lab.shown("Canvas/CZTSBI/IKnow"), row.asksToAcknowledge);
+    lab.student.chooseFromMenu("实验数据");
+    EXPECT_FALSE(lab.shown("SYSJ_HX0"));
+    EXPECT_EQ(lab.hint(), row.after);
+  }
+}
+
 TEST(HX0, LevelsCarryOverBetweenRoutines) {
   Rehearsal lab("HX0");
   const auto level = [&](const char* path) {
