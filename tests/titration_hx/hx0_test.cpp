@@ -178,6 +178,7 @@ TEST(HX0, LevelsCarryOverBetweenRoutines) {
   };
   lab.playTo(kWashUsedPipette);
   EXPECT_NEAR(level("SC/GKP_SC_F2/GKP_SC/QuanYM"), 2.4f, 1e-3f);
+  EXPECT_NEAR(level("SC/GKP_SC_F2/GKP_SC/对象001"), -1, 1e-3f);  // Under the wash bottle, from 4.
   EXPECT_NEAR(level("ZM/HYG_RYP_Zhuan2/XinHYG_YMA"), 0.49f, 1e-3f);
   EXPECT_NEAR(level("GKP/对象001"), -0.005f, 1e-3f);
 }
