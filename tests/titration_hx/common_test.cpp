@@ -80,5 +80,23 @@ TEST(XSQ_YM, DoesNotGoOnAfterItWasHidden) {
   EXPECT_FALSE(drawing.atRest->shown());
 }
 
+TEST(ZXP_B_YM, FillsTheFlaskOnlyTheFirstTimeItIsShown) {
+  Ref<Node> liquid;
+  Rehearsal lab([&](Scene& scene) {
+    liquid = scene.add("ZXP").addChild("GKPYMYM");
+    liquid->add<MeshRenderer>(nullptr);
+    liquid->add<hx::ZXP_B_YM>();
+  });
+  const auto level = [&] { return liquid->get<MeshRenderer>().material.textureOffset.y; };
+  EXPECT_NEAR(level(), 0.38f, 1e-4f);
+  lab.student.wait(1);
+  EXPECT_NEAR(level(), 0.02f, 1e-4f);
+  liquid->hide();
+  lab.student.frame();
+  liquid->show();
+  lab.student.wait(1);
+  EXPECT_NEAR(level(), 0.02f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace waterlab::testing

@@ -28,6 +28,17 @@ TEST(OrbitCamera, ItsFirstStartOverridesAPresetAndLaterOnesAreLimited) {
       near(lab.camera.node().position(), Vec3{0, 5, 0} - euler(-40, -90, 0) * kForward * 20.f, 0.02f));
 }
 
+TEST(OrbitCamera, PinchZoomsByHowFarTheFingersSpreadAfterTheyLand) {
+  Fixture lab(Device::Touch);
+  auto& orbit = lab.camera.node().add<mk2maxCamera>();
+  orbit.targetTO = lab.root.addChild("Target", {3, 0, 0});
+  lab.student.wait(1);
+  lab.student.zoom(1);  // They land 60 pixels apart, and spread to 140 in 15 frames.
+  float expected = 11;  // Where its first start leaves it.
+  for (int frame = 0; frame < 15; ++frame) expected -= 80.f / 15 / 400 * kFrameTime * 40 * expected;
+  EXPECT_NEAR(orbit.desiredDistance, expected, 1e-3f);
+}
+
 TEST(Spinners, TurnByFixedAmounts) {
   Fixture lab(Device::Touch);
   Node &flask = lab.root.addChild("Flask"), &slow = lab.root.addChild("JiShui_GKP_SC_F2_F");

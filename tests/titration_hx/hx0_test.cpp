@@ -2,6 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/mishap.h"
 #include "titration_hx/common/orbit_camera.h"
 #include "titration_hx/hx0/hints.h"
@@ -17,6 +18,8 @@ const Mishap kMishaps[] = {
     {"SecondClickOnWashBottleAtBurette", kRinseBuretteWithPureWater, {repeats("JiShui", 2, 3.5f)}},
     {"SecondClickOnWashBottleAtPipette", kRinseUsedPipette, {repeats("JiShui", 2, 4.5f)}},
     {"SecondClickOnFlaskAtIndicator", kAddPhenolphthalein, {repeats("GKP_ZM_1", 2, 6.5f)}},
+    {"StandBaseWhileHeating", kHeating, {clicks("DDG_GKP")}},
+    {"StandClickedWhileTheBuretteIsTaken", kTakeBurette, {inQuickSuccession("SSDDG", "DDJ", 0.3f), after(1)}},
 };
 
 class HX0Mishap : public ::testing::TestWithParam<Mishap> {};
@@ -57,6 +60,83 @@ TEST(HX0, FirstTitrationEndsOnlyOnAReleaseWithTheStopcockClosed) {
   EXPECT_EQ(lab.find("Main Camera").get<hx::mk2maxCamera>().yDeg, pitch) << "the drag must not orbit";
 }
 
+TEST(HX0, LaterTitrationsGoOnAfterTheStopcockWasLetGoOpen) {
+  struct Case {
+    Hint start, whileOpen, ended;
+  };
+  constexpr Case kCases[] = {
+      {kStartSecondTitration, kStopSecondTitration, kBoil},
+      {kStartLastTitration, kStopLastTitration, kRecordLastReading},
+  };
+  Rehearsal lab("HX0");
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.ended);
+    lab.playTo(row.start);
+    lab.student.drag("SSDDGKG", {0, -110});
+    EXPECT_EQ(lab.hint(), row.whileOpen);
+    EXPECT_TRUE(lab.shown("shudi__DDG"));
+    lab.student.drag("SSDDGKG", {0, 110});
+    EXPECT_EQ(lab.hint(), row.ended);
+    EXPECT_FALSE(lab.shown("shudi__DDG"));
+  }
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(HX0, RulesAndButtonAnswerOnlyTheExactHint) {
+  struct Case {
+    Hint exact;
+    std::string lookalike;
+    const char* target;
+  };
+  const auto fullWidthComma = [](Hint text) {
+    std::string changed(text);
+    return changed.replace(changed.find(','), 1, "，");
+  };
+  const Case kCases[] = {
+      {kWashFlask, std::string(kWashFlask.substr(std::string_view("　").size())), "GKP"},
+      {kTidyUp, fullWidthComma(kTidyUp), "IKnow"},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.target);
+    Rehearsal lab("HX0");
+    lab.student.click("IKnow");
+    lab.find("Canvas/CZTSBI/IKnow").show();
+    std::string& hint = lab.find("Canvas/CZTSBI/TSKT").get<Text>().text;
+    hint = row.lookalike;
+    lab.student.click(row.target);
+    lab.student.wait(4);
+    EXPECT_EQ(hint, row.lookalike);
+    hint = row.exact;
+    lab.student.click(row.target);
+    lab.student.wait(4);
+    EXPECT_NE(hint, row.exact);
+  }
+}
+
+TEST(HX0, DataButtonMovesOnOnlyFromTheLastReading) {
+  struct Case {
+    Hint at, after;
+    bool asksToAcknowledge;
+  };
+  constexpr Case kCases[] = {
+      {kWashFlask, kWashFlask, false},
+      {kRecordLastReading, kTidyUp, true},
+  };
+  Rehearsal lab("HX0");
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.at);
+    lab.playTo(row.at);
+    lab.student.chooseFromMenu("实验数据");
+    EXPECT_TRUE(lab.shown("SYSJ_HX0"));
+    EXPECT_EQ(lab.hint(), row.after);
+    EXPECT_EQ(lab.shown("Canvas/CZTSBI/IKnow"), row.asksToAcknowledge);
+    lab.student.chooseFromMenu("实验数据");
+    EXPECT_FALSE(lab.shown("SYSJ_HX0"));
+    EXPECT_EQ(lab.hint(), row.after);
+  }
+}
+
 TEST(HX0, LevelsCarryOverBetweenRoutines) {
   Rehearsal lab("HX0");
   const auto level = [&](const char* path) {
@@ -64,6 +144,7 @@ TEST(HX0, LevelsCarryOverBetweenRoutines) {
   };
   lab.playTo(kWashUsedPipette);
   EXPECT_NEAR(level("SC/GKP_SC_F2/GKP_SC/QuanYM"), 2.4f, 1e-3f);
+  EXPECT_NEAR(level("SC/GKP_SC_F2/GKP_SC/对象001"), -1, 1e-3f);  // Under the wash bottle, from 4.
   EXPECT_NEAR(level("ZM/HYG_RYP_Zhuan2/XinHYG_YMA"), 0.49f, 1e-3f);
   EXPECT_NEAR(level("GKP/对象001"), -0.005f, 1e-3f);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/raycast.h"
 #include "engine/ui/text.h"
 #include "scenes/labware/burettes.h"
 #include "support/mishap.h"
@@ -61,6 +62,21 @@ TEST(HX1, SamplerAnswersOnlyRightAfterTheBottleAndNothingBeforeTheIntro) {
   clicks("IKnow", "RYP", "LSM", "Cylinder002")(lab.student);
   EXPECT_EQ(lab.hint(), kGoToSampler);
   clicks("RYP", "Cylinder002")(lab.student);
+  EXPECT_EQ(lab.hint(), kOpenHoseClamp);
+}
+
+TEST(HX1, APressOnNothingLeavesThePressBeforeIt) {
+  Rehearsal lab("HX1");
+  clicks("IKnow", "RYP")(lab.student);
+  const auto nothing = [&]() -> std::optional<Vec2> {
+    for (float y = 880; y > 0; y -= 40)
+      for (float x = 40; x < 1440; x += 40)
+        if (!pick(lab.app.scene(), {x, y}) && !lab.app.pointer().uiAt({x, y})) return Vec2{x, y};
+    return std::nullopt;
+  }();
+  ASSERT_TRUE(nothing) << "some of the screen must show no bench object";
+  lab.student.clickAt(*nothing);
+  lab.student.click("Cylinder002");
   EXPECT_EQ(lab.hint(), kOpenHoseClamp);
 }
 
