@@ -70,7 +70,7 @@ const Assay& phosphateAssay() {
                            .equations =
                                "PO₄³⁻ + 12MoO₄²⁻ + 27H⁺ = H₃PMo₁₂O₄₀ + 12H₂O\n"
                                "PMo₁₂O₄₀³⁻ + 2C₆H₈O₆ = PMo₁₂O₄₀⁷⁻ + 2C₆H₆O₆ + 4H⁺",
-                           .remark = "　　砷酸盐和高浓度的硅酸盐会使结果偏高。"};
+                           .remark = "　　第二式为简化式，略去了锑。砷酸盐和高浓度的硅酸盐会使结果偏高。"};
   return assay;
 }
 
