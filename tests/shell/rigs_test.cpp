@@ -105,10 +105,13 @@ TEST(TouchRigs, TheDragBeginsAfterMoreThanTwoSecondsAndASecondFingerEndsIt) {
   finger(Kind::TouchMove, 0, pixelOf(3, 0), 3);
   EXPECT_TRUE(near(object.position(), {1, 0, 0}));
 
-  finger(Kind::TouchDown, 1, pixelOf(-5, -5));
+  finger(Kind::TouchDown, 1, pixelOf(-5, 0), 3);
   EXPECT_TRUE(pinch.enabled());
-  finger(Kind::TouchMove, 0, pixelOf(6, 0), 3);
+  EXPECT_EQ(object.local.scale, Vec3{1})
+      << "a finger that came down while the pinch rested is measured first";
+  finger(Kind::TouchMove, 0, pixelOf(8, 0), 3);
   EXPECT_TRUE(near(object.position(), {1, 0, 0})) << "the drag has ended";
+  EXPECT_NEAR(object.local.scale.x, 1 + 100 / 400.f, 1e-5f);
 }
 
 TEST(Bezier, TheLineSagsBetweenItsObjectsAndFollowsThem) {
