@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/input_field.h"
+#include "support/fixture.h"
 #include "support/rehearsal.h"
 #include "titration_hx/common/shown_once.h"
 
@@ -24,6 +25,30 @@ TEST(KeptEntries, ReturnOnlyInTheirOwnExperimentUntilItIsReset) {
   EXPECT_EQ(entryIn("HX1", "SYSJ_HX2/SYSJ_HX2_SJ"), "0.50");
   lab.student.chooseFromMenu("重置");
   EXPECT_EQ(entryIn("HX1", "SYSJ_HX2/SYSJ_HX2_SJ"), "");
+}
+
+// Lowers a liquid as the routines do, from where an earlier routine left it.
+struct Pourer : hx::TitrationComponent {
+  float level = -0.55f;
+  std::int64_t frames = -1;
+
+  Routine pour() {
+    const std::int64_t first = scene().frame();
+    co_await levelLoop({level, -0.025f, "Liquid"}, 42, 0.01f);
+    frames = scene().frame() - first;
+  }
+  void start() override { startRoutine(pour()); }
+};
+
+TEST(LevelLoop, TakesAFrameForEachStepOfLessThanAFrameAndCarriesTheLevelOn) {
+  Fixture lab;
+  Node& liquid = lab.root.addChild("Liquid");
+  liquid.add<MeshRenderer>(nullptr);
+  auto& pourer = lab.root.add<Pourer>();
+  lab.frames(60);
+  EXPECT_EQ(pourer.frames, 42);
+  EXPECT_NEAR(pourer.level, -0.55f - 1.05f, 1e-5f);
+  EXPECT_EQ(liquid.get<MeshRenderer>().material.textureOffset, Vec2(0, pourer.level));
 }
 
 // A pipette `pipette` under `root`, in which `rising` has just been shown beside the hidden `still`.
