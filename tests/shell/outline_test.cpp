@@ -211,6 +211,7 @@ TEST_F(OutlineFrame, DividesThePictureAsIntegersAndDrawsTopObjectsOnlyIfOneExist
       {true, true, false, {500, 300, 0}, {250, 150, 0}, false},
       {true, true, true, {500, 300, 24}, {250, 150, 0}, true},
   };
+  EXPECT_EQ(render().withPass(1).size(), 1u) << "without markers, the mix still runs";
   marked("Marked", 0);
   Node& top = root.addChild("Top");
   for (const Case& row : kCases) {
