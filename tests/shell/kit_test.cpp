@@ -169,14 +169,18 @@ TEST_F(Kit, AResetRestoresWhatWasRecorded) {
        &panel = element("Panel");
   for (Node* object : {&moved, &neverShown}) object->add<ItemManage>().active = true;
   panel.add<ItemManage>();
+  Node& misplaced = element("Misplaced", 1);
+  misplaced.add<ItemManage>().active = true;
+  misplaced.hide();
   auto& reset = root.addChild("Reset").hide().add<CSH>();
-  reset.wutigame = {moved, neverShown};
+  reset.wutigame = {moved, neverShown, misplaced};
   reset.uigame = {panel};
   moved.hide().local = {{9, 9, 9}, turn(40, kUp), Vec3{2}};
   reset.node().show();
   EXPECT_TRUE(moved.local.matrix() == Pose{.position = Vec3(1, 2, 3)}.matrix());
   EXPECT_TRUE(moved.shown() && !moved.get<BoxCollider>().enabled());
   EXPECT_FALSE(neverShown.shown() || panel.shown());
+  EXPECT_FALSE(misplaced.shown()) << "UI among the objects has no recorded pose";
 }
 
 TEST(DontDectory, AddsOneSurvivorForEachLoad) {

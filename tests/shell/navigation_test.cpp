@@ -5,6 +5,7 @@
 
 #include "scenes/menus/menus.h"
 #include "scenes/widgets/theme.h"
+#include "shell/navigation/hub_button.h"
 #include "shell/navigation/quit_button.h"
 #include "shell/navigation/settings_reader.h"
 #include "support/fixture.h"
@@ -44,11 +45,37 @@ TEST(Menus, ShowThePictureOfTheButtonUnderThePointer) {
   EXPECT_TRUE(lab.shown("cheng5") && !lab.shown("cheng2"));
 }
 
+TEST(Menus, IgnoreAButtonWhoseNameIsNotListedExactly) {
+  Rehearsal lab([](Scene& scene) {
+    Node& canvas = Canvas::create(scene, "Canvas");
+    scenes::area(canvas, "Image", scenes::filling()).addChild("cheng1").hide();
+    for (const char* name : {"hx1_Button", "HX7_Button", "HX1_Button ", "HX1_Button"})
+      scenes::box(canvas, name, {.offset = {0, 0}, .size = {300, 120}}).hide().add<shell::HX_QH>();
+  });
+  for (const char* name : {"hx1_Button", "HX7_Button", "HX1_Button "}) {
+    lab.find("Canvas/" + std::string(name)).show();
+    lab.student.moveTo(lab.student.lookFor(name));
+    EXPECT_FALSE(lab.shown("Canvas/Image/cheng1")) << name;
+    lab.student.click(name);
+    EXPECT_EQ(lab.app.sceneName(), "Fixture") << name;
+    lab.find("Canvas/" + std::string(name)).hide();
+  }
+  lab.find("Canvas/HX1_Button").show();
+  lab.student.moveTo(lab.student.lookFor("HX1_Button"));
+  EXPECT_TRUE(lab.shown("Canvas/Image/cheng1"));
+  lab.student.click("HX1_Button");
+  EXPECT_EQ(lab.app.sceneName(), "HX0");
+}
+
 TEST(CoverPage, HasItsNoticeAndOnlyTheLinksThatHaveAnAddress) {
   Rehearsal lab([](Scene& scene) {
     scenes::buildCoverPage(scene, {.homePage = "https://a.example", .agreement = "https://b.example"});
   });
-  EXPECT_EQ(lab.host.requestedWindow, Vec2(1440, 900));
+  EXPECT_TRUE(lab.host.requestedWindow == Vec2(1440, 900) && lab.host.requestedFullScreen == false);
+  lab.host.requestedWindow = {};
+  lab.app.openScene("Fixture");
+  lab.student.frame();
+  EXPECT_EQ(lab.host.requestedWindow, Vec2(1440, 900)) << "again on every load";
   lab.student.click("Start");
   EXPECT_FALSE(lab.shown("实验平台"));
   lab.student.press(lab.student.lookFor("主页"));
@@ -80,6 +107,9 @@ TEST(FirstRun, IsOverOnceALineOfTheMarkerFileSaysSo) {
     std::ofstream(marker) << contents;
     lab.app.openScene(kCover);
     EXPECT_EQ(lab.shown("FirstRun"), shown) << contents;
+    std::ostringstream after;
+    after << std::ifstream(marker, std::ios::binary).rdbuf();
+    EXPECT_EQ(after.str(), contents) << "a load writes nothing";
   }
 
   lab.host.folder += "/missing";
@@ -89,16 +119,28 @@ TEST(FirstRun, IsOverOnceALineOfTheMarkerFileSaysSo) {
   EXPECT_EQ(lab.host.errors.size(), 2u);
 }
 
-TEST(Navigation, TheQuitButtonShowsItsFarewellAndTheReaderItsSettings) {
+TEST(Navigation, TheReaderWritesItsSettingsAsTextOrTheirDefaults) {
+  for (const bool stored : {false, true}) {
+    Fixture lab;
+    if (stored) {
+      lab.app.settings().set("testStr", std::string("kept"));
+      lab.app.settings().set("testInt", -7);
+      lab.app.settings().set("testFloat", 1.5f);
+    }
+    const auto& reader = lab.root.add<shell::JingTai>();
+    lab.frames(1);
+    EXPECT_EQ(reader.testStr + ' ' + reader.testInt + ' ' + reader.testFloat,
+              stored ? "kept -7 1.5" : "default 0 0");
+  }
+}
+
+TEST(Navigation, TheQuitButtonShowsItsFarewell) {
   Fixture lab;
-  lab.app.settings().set("testFloat", 1.5f);
-  const auto& reader = lab.root.add<shell::JingTai>();
   Node& farewell = lab.root.addChild("Farewell").hide();
   scenes::box(Canvas::create(lab.scene, "Canvas"), "Quit", {.size = {300, 120}}).add<shell::TuiChu>().kai = {
       farewell};
   lab.student.click("Quit");
   EXPECT_TRUE(farewell.shown() && lab.app.quitting());
-  EXPECT_EQ(reader.testStr + ' ' + reader.testInt + ' ' + reader.testFloat, "default 0 1.5");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/host.h"
@@ -17,6 +18,7 @@ class TestHost : public Host {
   std::string folder;
   std::vector<std::string> failedLookups, errors, warnings, openedPages;
   Vec2 requestedWindow{0};
+  std::optional<bool> requestedFullScreen;
   const Picture* cursor = nullptr;
 
   void log(Severity severity, std::string_view text) override;
@@ -24,8 +26,9 @@ class TestHost : public Host {
   void setCursor(const Picture* picture) override { cursor = picture; }
   std::string dataFolder() override { return folder; }
   void openWebPage(const std::string& address) override { openedPages.push_back(address); }
-  void requestWindow(int width, int height, bool /*fullScreen*/) override {
+  void requestWindow(int width, int height, bool fullScreen) override {
     requestedWindow = {width, height};
+    requestedFullScreen = fullScreen;
   }
 
  private:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/input_field.h"
+#include "support/fixture.h"
 #include "support/rehearsal.h"
 #include "titration_hx/common/shown_once.h"
 
@@ -24,6 +25,60 @@ TEST(KeptEntries, ReturnOnlyInTheirOwnExperimentUntilItIsReset) {
   EXPECT_EQ(entryIn("HX1", "SYSJ_HX2/SYSJ_HX2_SJ"), "0.50");
   lab.student.chooseFromMenu("重置");
   EXPECT_EQ(entryIn("HX1", "SYSJ_HX2/SYSJ_HX2_SJ"), "");
+}
+
+TEST(KeptEntries, ComeBackEachInTheFieldItWasTypedIn) {
+  struct Form {
+    const char* scene;
+    std::vector<std::string> fields;  // Under "Canvas", in the order in which they are kept.
+  };
+  const auto numbered = [](const std::string& table, int count) {
+    std::vector<std::string> fields;
+    for (int i = 1; i <= count; ++i) fields.push_back(table + "/InputField" + std::to_string(i));
+    return fields;
+  };
+  std::vector<std::string> hx0 = numbered("SYSJ_HX0/SYSJ_HX0_SJ", 9);
+  hx0.emplace_back("SYSJ_HX0/Bai/InputField9");
+  const Form kForms[] = {{"HX1", numbered("SYSJ_HX2/SYSJ_HX2_SJ", 6)},
+                         {"HX33", numbered("SYSJ_HX3/SYSJ_HX2_SJ", 10)},
+                         {"HX0", hx0}};
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.scene);
+    Rehearsal lab(form.scene);
+    lab.student.chooseFromMenu("实验数据");
+    for (std::size_t i = 0; i < form.fields.size(); ++i) {
+      lab.student.click(form.fields[i]);
+      lab.student.type(std::to_string(i) + ".5");
+    }
+    lab.student.chooseFromMenu("平行测定");
+    lab.student.wait(0.1f);
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+      EXPECT_EQ(lab.find("Canvas/" + form.fields[i]).get<InputField>().text(), std::to_string(i) + ".5");
+  }
+}
+
+// Lowers a liquid as the routines do, from where an earlier routine left it.
+struct Pourer : hx::TitrationComponent {
+  float level = -0.55f;
+  std::int64_t frames = -1;
+
+  Routine pour() {
+    const std::int64_t first = scene().frame();
+    co_await levelLoop({level, -0.025f, "Liquid"}, 42, 0.01f);
+    frames = scene().frame() - first;
+  }
+  void start() override { startRoutine(pour()); }
+};
+
+TEST(LevelLoop, TakesAFrameForEachStepOfLessThanAFrameAndCarriesTheLevelOn) {
+  Fixture lab;
+  Node& liquid = lab.root.addChild("Liquid");
+  liquid.add<MeshRenderer>(nullptr);
+  auto& pourer = lab.root.add<Pourer>();
+  lab.frames(60);
+  EXPECT_EQ(pourer.frames, 42);
+  EXPECT_NEAR(pourer.level, -0.55f - 1.05f, 1e-5f);
+  EXPECT_EQ(liquid.get<MeshRenderer>().material.textureOffset, Vec2(0, pourer.level));
 }
 
 // A pipette `pipette` under `root`, in which `rising` has just been shown beside the hidden `still`.

@@ -136,6 +136,54 @@ TEST(HX1, EachFinalReadingIsSeenAtEyeLevelAndIsPlausible) {
   EXPECT_EQ(seen.size(), 4);
 }
 
+TEST(HX1, EachPureWaterRinseOfTheGraduatedPipetteTakesItsTimeAndLeavesItsHint) {
+  struct Rinse {
+    Hint next;
+    float seconds, water;
+    bool acknowledged;
+  };
+  // After manganese sulfate, alkaline iodide and sulfuric acid; the water in the display sinks by whole
+  // units.
+  const Rinse kRinses[] = {{kWipeGraduatedPipette, 10.5f, -70, true},
+                           {kInvertToFix, 10.5f, -140, false},
+                           {kInvertToDissolve, 6.5f, -140, false}};
+  Rehearsal lab("HX1");
+  for (const Rinse& rinse : kRinses) {
+    SCOPED_TRACE(rinse.next);
+    lab.playTo(kRinseGraduatedPipette);
+    lab.student.click("JiShui");
+    const auto clicked = lab.app.scene().frame();
+    ASSERT_TRUE(lab.student.waitUntil([&] { return lab.hint() == rinse.next; }, 15));
+    EXPECT_NEAR(float(lab.app.scene().frame() - clicked) / kFramesPerSecond, rinse.seconds, 0.05f);
+    EXPECT_EQ(lab.find("SC/XiXLG/XLGYT1").get<MeshRenderer>().material.textureOffset.y, rinse.water);
+    EXPECT_EQ(lab.shown("Canvas/CZTSBI/IKnow"), rinse.acknowledged);
+  }
+  lab.playToEnd();
+  EXPECT_THAT(lab.surprises(), IsEmpty());
+}
+
+TEST(HX1, TheThiosulfateBottlesGiveWayWhileTheyPourAndTheFillingBottleReturns) {
+  Rehearsal lab("HX1");
+  lab.playTo(kFillWithThiosulfate);
+  EXPECT_TRUE(!lab.shown("LDLSN_F2") && lab.shown("LDLSN_F"));
+  lab.student.click("LDLSN");
+  EXPECT_FALSE(lab.shown("LDLSN_F"));
+  lab.playTo(kReadFilledBurette);
+  EXPECT_TRUE(lab.shown("LDLSN_F") && lab.shown("DDG/SuanDDG_F/Line16/DDGJSYM"));
+}
+
+TEST(HX1, TheDataButtonAsksForTheTidyUpAlsoWhenItClosesTheForm) {
+  Rehearsal lab("HX1");
+  lab.playTo(kReadEndPoint);
+  lab.student.chooseFromMenu("实验数据");
+  EXPECT_TRUE(lab.shown("SYSJ_HX2") && lab.hint() == kReadEndPoint);
+  lab.playTo(kOpenDataForm);
+  lab.student.chooseFromMenu("实验数据");
+  EXPECT_FALSE(lab.shown("SYSJ_HX2"));
+  EXPECT_EQ(lab.hint(), kPleaseTidyUp);
+  EXPECT_TRUE(lab.shown("Canvas/CZTSBI/IKnow"));
+}
+
 TEST(HX1, ShortcutWorksOnlyWhileItsConsoleIsShown) {
   Rehearsal lab("HX1");
   lab.find("Canvas/GLY/Text").get<Text>().text = "7";

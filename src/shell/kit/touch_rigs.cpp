@@ -11,9 +11,10 @@ void FingerTouch::update() {
   const std::vector<Touch>& touches = input().touches();
   if (touches.size() < 2) return;
   const float gap = glm::distance(touches[0].position, touches[1].position);
-  const Vec3 scale = node().local.scale + (gap - std::exchange(lastGap_, gap)) / 400;
-  if (touches[1].phase != Touch::Phase::Began && std::min({scale.x, scale.y, scale.z}) > 0.3f)
-    node().local.scale = scale;
+  const std::optional<float> before = std::exchange(lastGap_, gap);
+  if (!before || touches[1].phase == Touch::Phase::Began) return;
+  const Vec3 scale = node().local.scale + (gap - *before) / 400;
+  if (std::min({scale.x, scale.y, scale.z}) > 0.3f) node().local.scale = scale;
 }
 
 void zhuan::update() {

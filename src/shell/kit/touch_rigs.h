@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/node.h"
 
 namespace waterlab::shell {
@@ -8,9 +10,12 @@ namespace waterlab::shell {
 class FingerTouch : public Component {
  protected:
   void update() override;
+  void onDisable() override { lastGap_.reset(); }
 
  private:
-  float lastGap_ = 0;  // Between the two fingers, in pixels.
+  // Between the two fingers, in pixels, as last measured. Fingers that came down while this was off are
+  // measured once before they scale anything.
+  std::optional<float> lastGap_;
 };
 
 // One finger held for two seconds drags the object. Beside a FingerTouch, which rests meanwhile.
