@@ -39,6 +39,26 @@ TEST(OrbitCamera, PinchZoomsByHowFarTheFingersSpreadAfterTheyLand) {
   EXPECT_NEAR(orbit.desiredDistance, expected, 1e-3f);
 }
 
+TEST(OrbitCamera, FingersThatSpreadWhileItRestedDoNotZoomIt) {
+  Fixture lab(Device::Touch);
+  auto& orbit = lab.camera.node().add<mk2maxCamera>();
+  orbit.targetTO = lab.root.addChild("Target", {3, 0, 0});
+  lab.student.zoom(1);
+  orbit.setEnabled(false);
+  using Kind = InputEvent::Kind;
+  const auto finger = [&](Kind kind, int number, Vec2 at) {
+    lab.student.send({.kind = kind, .position = at, .finger = number});
+    lab.frames(1);
+  };
+  finger(Kind::TouchDown, 0, {700, 450});
+  finger(Kind::TouchDown, 1, {760, 450});
+  finger(Kind::TouchMove, 1, {1200, 450});
+  orbit.CameDistance = 10;
+  orbit.setEnabled(true);  // In the next frame the fingers are held still, 440 pixels apart.
+  lab.frames(1);
+  EXPECT_NEAR(orbit.desiredDistance, 10, 0.01f);
+}
+
 TEST(Spinners, TurnByFixedAmounts) {
   Fixture lab(Device::Touch);
   Node &flask = lab.root.addChild("Flask"), &slow = lab.root.addChild("JiShui_GKP_SC_F2_F");

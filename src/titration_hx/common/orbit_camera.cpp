@@ -12,6 +12,7 @@ void mk2maxCamera::aim(const CameraPreset& preset) {
 }
 
 void mk2maxCamera::onEnable() {
+  pinching_ = false;  // Fingers may have moved while it rested.
   Init();
   aim({.distance = CameDistance, .heading = Y, .pitch = X});
 }
@@ -25,7 +26,10 @@ void mk2maxCamera::lateUpdate() {
   const std::vector<Touch>& touches = input().touches();
   if (touches.size() == 1 && KeYiZhuan) turnWithFinger(touches[0]);
   glide(node());
-  if (touches.size() >= 2) pinch(touches[0], touches[1]);
+  if (touches.size() >= 2)
+    pinch(touches[0], touches[1]);
+  else
+    pinching_ = false;
 }
 
 void mk2maxCamera::turnWithFinger(const Touch& touch) {
@@ -34,7 +38,7 @@ void mk2maxCamera::turnWithFinger(const Touch& touch) {
 }
 
 void mk2maxCamera::pinch(const Touch& first, const Touch& second) {
-  if (second.phase != Touch::Phase::Began) {
+  if (std::exchange(pinching_, true) && second.phase != Touch::Phase::Began) {
     const float spread = glm::distance(first.position, second.position) -
                          glm::distance(oldTouch1.position, oldTouch2.position);
     desiredDistance -= spread / 400 * kFrameTime * float(zoomRate) * std::abs(desiredDistance);

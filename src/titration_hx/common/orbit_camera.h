@@ -36,6 +36,7 @@ class mk2maxCamera : public Component, public Orbit {
   void pinch(const Touch& first, const Touch& second);
 
   Touch oldTouch1, oldTouch2;
+  bool pinching_ = false;  // The two fingers before have been measured.
 };
 
 }  // namespace waterlab::hx
