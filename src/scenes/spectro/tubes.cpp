@@ -9,7 +9,8 @@ namespace {
 
 constexpr Vec3 kFillingPlace{3.05f, 0.25f, -1.3f};
 constexpr Vec3 kInSink = kSink + Vec3{0, 0.3f, -1};
-constexpr Vec3 kShakingPlace{0.8f, 1.9f, -1.4f};
+// High enough that the stopper of a tube turned over stays above the rack.
+constexpr Vec3 kShakingPlace{0.8f, 2.6f, -1.4f};
 constexpr float kOutOfRack = 1;
 
 Quat facingSinkView() { return turn(-90, kUp); }
