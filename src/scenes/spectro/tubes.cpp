@@ -8,7 +8,8 @@ namespace waterlab::scenes::photometry {
 namespace {
 
 constexpr Vec3 kFillingPlace{3.05f, 0.25f, -1.3f};
-constexpr Vec3 kInSink = kSink + Vec3{0, 0.3f, -1};
+// Nearer the student than the taps, so that neither hand meets the low one.
+constexpr Vec3 kInSink = kSink + Vec3{0.45f, 0.3f, -1};
 // High enough that the stopper of a tube turned over stays above the rack.
 constexpr Vec3 kShakingPlace{0.8f, 2.6f, -1.4f};
 constexpr float kOutOfRack = 1;
