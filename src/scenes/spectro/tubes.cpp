@@ -85,15 +85,16 @@ void waterBottle(const Stage& stage) {
   rules.GBChunShui = state;
   rules.TrageToZZ = stage.bench.addChild("WaterView", {1.4f, 1.85f, -0.2f});
 
-  const auto bring = [&](const char* name, float length, Vec3 nozzle, float lean) {
+  const auto bring = [&](const char* name, float length, Vec3 nozzle, float lean, float heading) {
     clip(bottle, name, length)
         .take()
         .lift(0.5f)
         .by(0.5f)
-        .carryTo(Place(nozzle).leaning(lean).withIts("Tip"), 0.4f);
+        .carryTo(Place(nozzle).turned(turn(heading, kUp) * turn(lean, kForward)).withIts("Tip"), 0.4f);
   };
-  bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15);
-  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 42);
+  bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15, 0);
+  // Over the cuvette it is turned so that its body leans back, clear of the waste beaker in front.
+  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 55, -20);
   for (const char* name : {"ChunShui1", "ChunShui4"})
     clip(bottle, name, 2.4f).shift({0.15f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
 
