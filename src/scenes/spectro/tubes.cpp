@@ -12,7 +12,8 @@ constexpr Vec3 kFillingPlace{3.05f, 0.25f, -1.3f};
 constexpr Vec3 kInSink = kSink + Vec3{0.45f, 0.3f, -1};
 // High enough that the stopper of a tube turned over stays above the rack.
 constexpr Vec3 kShakingPlace{0.8f, 2.6f, -1.4f};
-constexpr float kOutOfRack = 1;
+constexpr float kOutOfRack = 1.1f;    // The bottom then clears the rack's bar,
+constexpr float kBeforeRack = 0.75f;  // and this far to the front the tube clears its neighbours.
 
 Quat facingSinkView() { return turn(-90, kUp); }
 
@@ -26,12 +27,20 @@ float surfaceHeight(float offset) {
 
 void tubeClips(Node& tube, int number) {
   const spectro::TubeClips names = spectro::clipsOfTube(number);
-  const Vec3 overRack = tube.local.position + kUp * kOutOfRack;
+  // A tube leaves the row and comes back to it straight to and from the front, as a hand does, so that it
+  // never sweeps through the tubes beside it.
+  const Vec3 overRack = tube.local.position + kUp * kOutOfRack,
+             beforeRack = overRack - kForward * kBeforeRack;
   const auto takeOut = [&](const std::string& name, float length) {
-    return clip(tube, name, length).take(Side::Left).moveTo(overRack).by(0.6f);
+    return clip(tube, name, length).take(Side::Left).moveTo(overRack).by(0.5f).moveTo(beforeRack).by(0.8f);
   };
   const auto putBack = [&](Motion motion, float length) {
-    motion.carryTo(Place(overRack).upright(), 0.4f).by(length - 0.6f).goHome().letGo();
+    motion.carryTo(Place(beforeRack).upright(), 0.4f)
+        .by(length - 0.9f)
+        .moveTo(overRack)
+        .by(length - 0.5f)
+        .goHome()
+        .letGo();
   };
   const bool getsSample = number > 6;
   takeOut(names.lift, 2.3f).carryTo(kFillingPlace, 0.5f);
