@@ -103,7 +103,7 @@ void waterBottle(const Stage& stage) {
   };
   bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15, 0);
   // Over the cuvette it is turned so that its body leans back, clear of the waste beaker in front.
-  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 55, -20);
+  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 42, -20);
   for (const char* name : {"ChunShui1", "ChunShui4"})
     clip(bottle, name, 2.4f).shift({0.15f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
 
