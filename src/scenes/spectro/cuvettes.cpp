@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color kWaterInCuvette = rgb(0x8fd0fa, 0.95f);  // Stronger than elsewhere, against the grey bench.
 constexpr Vec3 kCase{5.05f, 0, -2.7f};
-constexpr Vec3 kWasteBeaker{3.8f, 0, -2.85f};
+constexpr Vec3 kWasteBeaker{3.95f, 0, -2.85f};
 
 spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
   const std::string digit = std::to_string(number), clipName = "BiSeMin" + digit;
@@ -34,7 +34,7 @@ spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
     if (waste.active()) waste.get<MeshRenderer>().material.color = contents.color;
   });
 
-  const Place overBeaker = Place(kWasteBeaker + Vec3{0.1f, 1.05f, 0}).withIts("Lip");
+  const Place overBeaker = Place(kWasteBeaker + Vec3{-0.05f, 1.05f, 0}).withIts("Lip");
   const auto empty = [&](const std::string& name) {
     clip(glass, name, 1.6f)
         .take()

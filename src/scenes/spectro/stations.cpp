@@ -47,7 +47,9 @@ Node& placeMarker(Node& parent, const Spot& spot, Vec2 size, const std::string& 
   Node& marker = place.addChild("Marker");
   marker.add<MeshRenderer>(Shape().paint(rgb(0xffd978)).box(-half, half + kUp * 0.015f).mesh(),
                            Material{.shading = Shading::Unlit});
-  drawPrint(marker.addChild("Caption", {0, 0.2f, 0}), Print().text(caption, {0, 0}, 0.3f).flat());
+  // Lying back on the patch rather than standing over it, and still easy to read from the bench views.
+  drawPrint(marker.addChild("Caption", {0, 0.1f, 0}, turn(60, kRight)),
+            Print().text(caption, {0, 0}, 0.3f).flat());
   whileShown(place, [&marker, &collider = place.get<BoxCollider>(), wanted = std::move(wanted)] {
     marker.setActive(collider.enabled() && wanted());
   });

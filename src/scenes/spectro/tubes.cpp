@@ -8,9 +8,12 @@ namespace waterlab::scenes::photometry {
 namespace {
 
 constexpr Vec3 kFillingPlace{3.05f, 0.25f, -1.3f};
-constexpr Vec3 kInSink = kSink + Vec3{0, 0.3f, -1};
-constexpr Vec3 kShakingPlace{0.8f, 1.9f, -1.4f};
-constexpr float kOutOfRack = 1;
+// Nearer the student than the taps, so that neither hand meets the low one.
+constexpr Vec3 kInSink = kSink + Vec3{0.45f, 0.3f, -1};
+// High enough that the stopper of a tube turned over stays above the rack.
+constexpr Vec3 kShakingPlace{0.8f, 2.6f, -1.4f};
+constexpr float kOutOfRack = 1.1f;    // The bottom then clears the rack's bar,
+constexpr float kBeforeRack = 0.75f;  // and this far to the front the tube clears its neighbours.
 
 Quat facingSinkView() { return turn(-90, kUp); }
 
@@ -24,12 +27,20 @@ float surfaceHeight(float offset) {
 
 void tubeClips(Node& tube, int number) {
   const spectro::TubeClips names = spectro::clipsOfTube(number);
-  const Vec3 overRack = tube.local.position + kUp * kOutOfRack;
+  // A tube leaves the row and comes back to it straight to and from the front, as a hand does, so that it
+  // never sweeps through the tubes beside it.
+  const Vec3 overRack = tube.local.position + kUp * kOutOfRack,
+             beforeRack = overRack - kForward * kBeforeRack;
   const auto takeOut = [&](const std::string& name, float length) {
-    return clip(tube, name, length).take(Side::Left).moveTo(overRack).by(0.6f);
+    return clip(tube, name, length).take(Side::Left).moveTo(overRack).by(0.5f).moveTo(beforeRack).by(0.8f);
   };
   const auto putBack = [&](Motion motion, float length) {
-    motion.carryTo(Place(overRack).upright(), 0.4f).by(length - 0.6f).goHome().letGo();
+    motion.carryTo(Place(beforeRack).upright(), 0.4f)
+        .by(length - 0.9f)
+        .moveTo(overRack)
+        .by(length - 0.5f)
+        .goHome()
+        .letGo();
   };
   const bool getsSample = number > 6;
   takeOut(names.lift, 2.3f).carryTo(kFillingPlace, 0.5f);
@@ -83,15 +94,16 @@ void waterBottle(const Stage& stage) {
   rules.GBChunShui = state;
   rules.TrageToZZ = stage.bench.addChild("WaterView", {1.4f, 1.85f, -0.2f});
 
-  const auto bring = [&](const char* name, float length, Vec3 nozzle, float lean) {
+  const auto bring = [&](const char* name, float length, Vec3 nozzle, float lean, float heading) {
     clip(bottle, name, length)
         .take()
         .lift(0.5f)
         .by(0.5f)
-        .carryTo(Place(nozzle).leaning(lean).withIts("Tip"), 0.4f);
+        .carryTo(Place(nozzle).turned(turn(heading, kUp) * turn(lean, kForward)).withIts("Tip"), 0.4f);
   };
-  bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15);
-  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 42);
+  bring("ChunShui", 2.3f, kFillingPlace + kUp * (kTubeHeight + 0.08f), 15, 0);
+  // Over the cuvette it is turned so that its body leans back, clear of the waste beaker in front.
+  bring("ChunShui3", 2.6f, kCuvettePlace + kUp * (kCuvetteHeight + 0.45f), 42, -20);
   for (const char* name : {"ChunShui1", "ChunShui4"})
     clip(bottle, name, 2.4f).shift({0.15f, 0.3f, 0}).by(0.4f).goHome(0.5f).letGo();
 
