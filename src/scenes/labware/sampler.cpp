@@ -66,7 +66,8 @@ Node& samplerFittings(Node& parent, const Spot& spot) {
   }();
   Node& fittings = group(parent, spot);
   drawSolid(fittings, mesh);
-  for (float facing : {-25.f, 65.f})
+  // One label for the bench's view and one for the sink's, so far apart that neither view catches the other.
+  for (float facing : {-40.f, 90.f})
     stickLabel(group(fittings, {"Label", {0, 0, 0}, turn(facing, kUp)}), "采水器", kRadius, kTop - 0.65f,
                {0.8f, 0.34f});
   return fittings;

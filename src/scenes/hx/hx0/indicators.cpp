@@ -63,7 +63,8 @@ void phenolphthalein(const TitrationBench& bench) {
 
 // The mixed indicator has a stopper, and a dropper of its own that stands in a beaker.
 void mixedIndicator(const TitrationBench& bench) {
-  Node& bottle = clickable(dropperBottle(bench.root, {"LSM", kMixedIndicator}, kMixedReagent),
+  // Turned towards the middle of the bench, from where it is mostly seen, so that its long label can be read.
+  Node& bottle = clickable(dropperBottle(bench.root, {"LSM", kMixedIndicator, turn(20, kUp)}, kMixedReagent),
                            {{-0.4f, 0, -0.4f}, {0.4f, 1, 0.4f}});
   framed(bottle, {-0.6f, 1.35f, -0.3f});
   idleAnimator(bottle);  // The bottle stays where it is; only its stopper moves.

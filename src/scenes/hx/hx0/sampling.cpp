@@ -49,7 +49,7 @@ void twoPortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& fl
         .hide(running)
         .moveTo(overFlask)
         .by(2.1f)
-        .shift({0, 0, -0.8f})
+        .shift({0, 0, 0.8f})
         .lower(1.2f);
     onHidden(*pipette, [&running] { running.hide(); });
   }

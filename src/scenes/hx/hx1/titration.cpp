@@ -126,9 +126,14 @@ void progressWithEachDrop(Node& burette, Node& solution) {
   });
 }
 
+// The labels at the right end of the bench are turned towards its middle, from where they are mostly read;
+// the thiosulfate's less, as it is also read from before the stand.
+const Quat kFacingBench = turn(25, kUp);
+
 void thiosulfateBottles(const TitrationBench& bench) {
   const auto bottle = [&](const char* group, const char* name, const char* stopper) -> Node& {
-    Node& glass = reagentBottle(bench.root.addChild(group, kThiosulfateBottle), {name}, kThiosulfate);
+    Node& glass = reagentBottle(bench.root.addChild(group, kThiosulfateBottle), {name, {}, turn(15, kUp)},
+                                kThiosulfate);
     clickable(groundStopper(glass, {stopper, kUp * kReagentBottleHeight}, kThiosulfate.glass),
               {{-0.25f, 0, -0.25f}, {0.25f, 0.3f, 0.25f}});
     return clickable(glass, {{-0.5f, 0, -0.5f}, {0.5f, kReagentBottleHeight, 0.5f}});
@@ -138,7 +143,9 @@ void thiosulfateBottles(const TitrationBench& bench) {
 }
 
 void starch(const TitrationBench& bench) {
-  Node& held = starchIndicator(bench, kStarch, beforeStand(kStand)).child("DFZSJJT");
+  Node& indicator = starchIndicator(bench, kStarch, beforeStand(kStand));
+  indicator.child("DFZSJ").local.rotation = kFacingBench;
+  Node& held = indicator.child("DFZSJJT");
   clickable(held, {{-0.35f, 0.05f, -0.4f}, {0.35f, 0.7f, 0.35f}});
   whenSwitchedOn(held, "Drip", 2).alongside(held.child("Teat")).squeeze().by(0.5f).until(1.3f).relax();
 }
@@ -160,7 +167,7 @@ void titrationStation(const TitrationBench& bench) {
   progressWithEachDrop(burette, flask.child("GKPYMYM"));
   starch(bench);
 
-  Node& iodineFlask = conicalFlask(bench.root, {"DLP", kIodineFlask});
+  Node& iodineFlask = conicalFlask(bench.root, {"DLP", kIodineFlask, kFacingBench});
   groundStopper(iodineFlask, {"Stopper", kUp * kFlaskHeight});
   stickLabel(iodineFlask, "碘量瓶", 0.44f, 0.2f, {0.62f, 0.24f});
   clickable(iodineFlask);
