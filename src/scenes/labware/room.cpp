@@ -2,6 +2,7 @@
 
 #include "engine/graphics/lighting.h"
 #include "engine/text/print.h"
+#include "engine/text/utf8.h"
 
 namespace waterlab::scenes {
 namespace {
@@ -51,22 +52,31 @@ void island(Shape& shape, const BenchPlan& plan) {
   }
 }
 
-// Stock that no experiment uses: plain jars, so that nobody takes them for the reagents of the day.
-void jars(Shape& shape, Vec3 first, int count) {
+// Stock that no experiment uses, labelled with chemicals that none of them needs, so that nobody takes the
+// jars for the reagents of the day.
+void jars(Shape& shape, Node& room, Vec3 first, std::initializer_list<const char*> names) {
   constexpr Color kColors[] = {matt(0xa9743f), matt(0xf1f3f1), matt(0xb9d6df), matt(0xa9743f),
                                matt(0xdfe6e2)};
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+  for (const char* name : names) {
     const float height = 0.85f + 0.17f * float(i * 2 % 3), radius = 0.26f + 0.04f * float(i % 2);
-    shape.at(first + kRight * (0.8f * float(i))).paint(kColors[i % 5]);
+    const Vec3 at = first + kRight * (0.8f * float(i));
+    drawPrint(room.addChild("Stock label", at),
+              Print()
+                  .text(name, {0, height * 0.36f}, std::min(0.14f, 0.44f / float(decodeUtf8(name).size())))
+                  .onCylinder(radius + 0.02f))
+        .castsShadow = false;
+    shape.at(at).paint(kColors[i % 5]);
     shape.lathe({{radius, 0}, {radius, height * 0.74f, 0.14f}, {0.12f, height * 0.84f}, {0.12f, height}}, 12);
     shape.paint(i % 2 ? matt(0x4f86b8) : kTrim)
         .rod(kUp * (height - 0.08f), kUp * (height + 0.08f), 0.15f, 10);
     shape.paint(matt(0xfbfaf4))
         .lathe({{radius + 0.01f, height * 0.2f}, {radius + 0.01f, height * 0.52f}}, 12);
+    ++i;
   }
 }
 
-void reagentShelf(Shape& shape, const BenchPlan& plan) {
+void reagentShelf(Shape& shape, Node& room, const BenchPlan& plan) {
   constexpr float kHeight = 3.3f;
   const float left = plan.shelfLeft, right = plan.right - 0.3f;
   shape.at({0, 0, kBenchBack});
@@ -77,8 +87,8 @@ void reagentShelf(Shape& shape, const BenchPlan& plan) {
   shape.paint(kDoor).box({left - 0.1f, kHeight, -0.6f}, {right + 0.1f, kHeight + 0.12f, 0.6f});
   for (float x : {left, right}) shape.paint(kCarcass).box({x - 0.12f, 0, -0.4f}, {x + 0.12f, kHeight, 0.4f});
   shape.paint(matt(0xcfd8dc)).box({left, 0, -0.12f}, {right, 0.22f, 0.12f});
-  jars(shape, {left + 0.6f, kHeight + 0.12f, kBenchBack}, 4);
-  jars(shape, {right - 2.2f, kHeight + 0.12f, kBenchBack}, 3);
+  jars(shape, room, {left + 0.6f, kHeight + 0.12f, kBenchBack}, {"氯化钠", "硫酸铜", "无水乙醇", "氯化钾"});
+  jars(shape, room, {right - 2.2f, kHeight + 0.12f, kBenchBack}, {"碳酸钙", "硝酸钾", "葡萄糖"});
 }
 
 // The following are on a wall: in the plane z = 0, facing -z.
@@ -130,12 +140,12 @@ void walls(Shape& shell, Shape& fittings, Shape& daylight) {
 }  // namespace
 
 Node& laboratory(Node& parent, const BenchPlan& plan) {
+  Node& room = parent.addChild("Room");
   Shape bench, shell, fittings, daylight;
   island(bench, plan);
-  reagentShelf(bench, plan);
+  reagentShelf(bench, room, plan);
   walls(shell, fittings, daylight);
 
-  Node& room = parent.addChild("Room");
   for (Shape* shape : {&bench, &fittings, &shell})
     room.add<MeshRenderer>(shape->mesh(), Material{.shading = Shading::Backdrop});
   room.add<MeshRenderer>(daylight.mesh(), Material{.shading = Shading::Unlit});
