@@ -73,7 +73,7 @@ void oneTube(const Stage& stage, int number) {
       comparisonTube(stage.equipment, {"比色管" + std::to_string(number), kRack + rackPlace(number)}, number);
   clickable(tube, {{-0.29f, 0, -0.25f}, {0.29f, kTubeHeight, 0.25f}});
   Node& liquid = pourInto(
-      tube, {.name = "Cylinder001", .color = rgb(0x8cc8ec, 0.6f), .emptyAt = 0, .fullAt = -1, .fill = 0});
+      tube, {.name = "Cylinder001", .color = rgb(0xcfe6f2, 0.5f), .emptyAt = 0, .fullAt = -1, .fill = 0});
   auto& state = tube.add<spectro::BiSeGuan>(stage.rules);
   state.Cylinder001 = liquid.get<MeshRenderer>();
   for (spectro::Solution solution : spectro::kSolutions)
