@@ -41,9 +41,9 @@ void taps(const Bench& bench, Node& sink) {
   pointerHand(bench.pointers, "SHou_TS_SHuiLongTou", kSink + Vec3{kLowSpout.x, 2.6f, 1});
   pointerHand(bench.pointers, "SHou_TS_ShuiNiuGao", kSink + Vec3{kHighSpout.x + 0.45f, 0.85f, 1.6f});
   // It points down from the right at the low tap's handle, clear of the high tap.
-  pointerHand(bench.pointers, "SHou_TS_SHuiLongTou_DJ", kSink + Vec3{kLowSpout.x + 0.42f, 0.68f, 1.7f})
+  pointerHand(bench.pointers, "SHou_TS_SHuiLongTou_DJ", kSink + Vec3{kLowSpout.x + 0.36f, 0.72f, 1.7f})
       .child("Marker")
-      .local.rotation = turn(-40, kForward);
+      .local.rotation = turn(-28, kForward);
 }
 
 // It is always there; the rules switch its renderers on for a wash.
