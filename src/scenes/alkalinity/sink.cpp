@@ -53,7 +53,9 @@ Node& flaskUnderTap(const Bench& bench, Node& sink, const std::string& name) {
   Node& glass = model.addChild("GKP123456");
   Node& flask = conicalFlask(switchable(glass), {"Flask"});
   startsOff<MeshRenderer>(glass);
-  startsOff<MeshRenderer>(handAt(model.addChild("qwe123"), {"Cube.005", kUp * 0.92f}, 0.18f, Side::Left));
+  // Held from behind, so that in the close-up the sleeve ends clear of the wash bottle on the bench.
+  startsOff<MeshRenderer>(
+      handAt(model.addChild("qwe123"), {"Cube.005", kUp * 0.92f, turn(60, kUp)}, 0.18f, Side::Left));
   liquidUnder(model, flask, risingWater("GKP_YM_SJ"));
   Node& swirled =
       startsOff<MeshRenderer>(liquidUnder(model, flask, {.name = "Rectangle473", .height = kRinseDepth}));
