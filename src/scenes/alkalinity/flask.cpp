@@ -101,7 +101,7 @@ void onStove(const Bench& bench, const Solution& solution) {
   knob.setParent(power);
   pointerHand(place, "SHou_TS_DCL", kUp * 0.65f);
   for (const char* name : {"SHou_TS_DCL2", "SHou_TS_DCL3"})
-    pointerHand(place, name, power.local.position + Vec3{0, 0.15f, -0.1f});
+    pointerHand(place, name, power.local.position + Vec3{0, 0.27f, -0.12f});
 
   Node& flask = clickable(conicalFlask(place, {"GKP_DCL", kUp * kStoveTop}), kFlaskBox).hide();
   auto& liquid = pourInto(flask).get<MeshRenderer>();

@@ -40,6 +40,10 @@ void hintArea(Node& canvas, Button_XJ& menu) {
 void tips(Node& canvas) {
   using namespace alkalinity::hint;
   static constexpr std::pair<Hint, std::string_view> kTips[] = {
+      {kCarryFlaskToSink, "点击画面右侧的桌面，水池在右边"},
+      {kWashFlask, "点击矮水龙头（在实验台右端）"},
+      {kCarryPipetteToSink, "点击画面右侧的桌面"},
+      {kDipForSample, "点击水样瓶"},
       {kDeliverSample, "吸满后右键提起移液管，再点击锥形瓶"},
       {kWashUsedPipette, "点击高水管（在实验台右端）"},
       {kRackPipette, "洗完后点击移液管架"},
@@ -48,7 +52,9 @@ void tips(Node& canvas) {
       {kOpenAcid, "点击盐酸瓶（在滴定台旁）"},
       {kAddAcid, "点击盐酸瓶三次：开盖、润洗、装液"},
       {kTakePhenolphthalein, "在电炉右侧"},
+      {kPutDownColourlessFlask, "锥形瓶放回它原来的位置"},
       {kDrawMethylRed, "先点击烧杯中的滴管，再点击甲基红瓶"},
+      {kAddMethylRed, "点击锥形瓶"},
       {kBoiledFlaskToStand, "先点击锥形瓶，再右键左边的滴定台"},
       {kStartLastTitration, "向下拖动旋塞，变色后向上拖动关闭"},
       {kReadLastEndPoint, "关闭旋塞后，点击滴定管读数"},

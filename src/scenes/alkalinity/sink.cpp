@@ -40,9 +40,10 @@ void taps(const Bench& bench, Node& sink) {
 
   pointerHand(bench.pointers, "SHou_TS_SHuiLongTou", kSink + Vec3{kLowSpout.x, 2.6f, 1});
   pointerHand(bench.pointers, "SHou_TS_ShuiNiuGao", kSink + Vec3{kHighSpout.x + 0.45f, 0.85f, 1.6f});
-  pointerHand(bench.pointers, "SHou_TS_SHuiLongTou_DJ", kSink + Vec3{kLowSpout.x + 0.55f, 0.55f, 1.5f})
+  // It points down from the right at the low tap's handle, clear of the high tap.
+  pointerHand(bench.pointers, "SHou_TS_SHuiLongTou_DJ", kSink + Vec3{kLowSpout.x + 0.36f, 0.72f, 1.7f})
       .child("Marker")
-      .local.rotation = turn(-90, kForward);
+      .local.rotation = turn(-28, kForward);
 }
 
 // It is always there; the rules switch its renderers on for a wash.
@@ -52,7 +53,9 @@ Node& flaskUnderTap(const Bench& bench, Node& sink, const std::string& name) {
   Node& glass = model.addChild("GKP123456");
   Node& flask = conicalFlask(switchable(glass), {"Flask"});
   startsOff<MeshRenderer>(glass);
-  startsOff<MeshRenderer>(handAt(model.addChild("qwe123"), {"Cube.005", kUp * 0.92f}, 0.18f, Side::Left));
+  // Held from behind, so that in the close-up the sleeve ends clear of the wash bottle on the bench.
+  startsOff<MeshRenderer>(
+      handAt(model.addChild("qwe123"), {"Cube.005", kUp * 0.92f, turn(60, kUp)}, 0.18f, Side::Left));
   liquidUnder(model, flask, risingWater("GKP_YM_SJ"));
   Node& swirled =
       startsOff<MeshRenderer>(liquidUnder(model, flask, {.name = "Rectangle473", .height = kRinseDepth}));
