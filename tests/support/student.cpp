@@ -185,6 +185,7 @@ void Student::release() {
 }
 
 void Student::clickAt(Vec2 point) {
+  if (beforeAction) beforeAction();
   press(point);
   frame();
   release();
