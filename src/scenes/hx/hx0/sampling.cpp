@@ -26,6 +26,8 @@ void stopper(Node& bottle, Node& firstPipette, Node& secondPipette) {
 void twoPortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& flask) {
   Node& rinse = pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan3", "XSQ_HYG_RYP_Zhuan3");
   Node& sample = pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2");
+  // Their views take in the sink, where each goes next.
+  for (Node* pipette : {&rinse, &sample}) framed(*pipette, {-2.4f, 0.3f, 0});
   const Place overBottle = Place(bottle.child("Mouth")).above(0.15f).upright().withIts("Tip");
   const Place overFlask = Place(flask.child("Mouth")).above(0.4f).upright().withIts("Tip");
   whenShown(rinse, 1.1f)
