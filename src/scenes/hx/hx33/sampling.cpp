@@ -16,6 +16,7 @@ void sampleStopper(const TitrationBench& bench, Node& firstPipette) {
 
 void threePortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& flask) {
   Node& rinse = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan3", "XSQ_HYG_RYP_Zhuan3"), dippedInto(bottle));
+  framed(rinse, {-1.3f, 0.5f, 0});  // Its view takes in the sink, where the rinse runs out next.
   fromRackInto(whenShown(rinse, 1.3f).from(rack.child("HYG_RYP")), bottle);
   sampleStopper(bench, rinse);
 
