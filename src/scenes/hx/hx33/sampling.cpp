@@ -58,7 +58,7 @@ void samplingStation(const TitrationBench& bench) {
   // The same flask once it holds the sample.
   Node& filled = clickable(conicalFlask(bench.desk, {"GKP_ZM_1", kFlask})).hide();
   pourInto(filled, {.height = kSampleDepth});
-  filled.addChild("GKP_ZM_1_V3", {-0.3f, 2.5f, -0.9f});
+  filled.addChild("GKP_ZM_1_V3", {-1.9f, 2.5f, -0.9f});  // Between it and the taps, which come next.
   for (int number = 1; number <= 3; ++number)
     glassBead(filled, {"BLQ" + std::to_string(number) + "_GKP", beadInFlask(number)}).hide();
 }
