@@ -22,7 +22,8 @@ void threePortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& 
 
   Node& first = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2"), overMouth(bottle));
   first.child("XSQ_HYG_RYP_Zhuan2").hide();
-  Node& sample = framed(first.child("XinHYG_YMA"), {0.4f, -0.6f, 3});
+  // Its view is wide enough for the taps that come next.
+  Node& sample = framed(first.child("XinHYG_YMA"), {-0.8f, -0.6f, 3});
   runsOut(first, sample);
   whenShown(first, 0.8f).from(waitingAtSink(bench)).carryTo(overMouth(bottle));
   whenSwitchedOn(first, "Dip", 0.9f).until(0.1f).moveTo(dippedInto(bottle));
