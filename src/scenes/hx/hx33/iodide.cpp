@@ -12,7 +12,8 @@ constexpr Vec3 kOnPan = kBalance + kBalancePan;
 constexpr Color kPowder = rgb(0xffffff);
 
 void scales(const TitrationBench& bench) {
-  Node& scales = framed(bench.root.addChild("tianping", kBalance), {-0.5f, 0.6f, 0});
+  // Seen from it, the cooled flask that takes the iodide stands to the left.
+  Node& scales = framed(bench.root.addChild("tianping", kBalance), {-1.2f, 0.6f, 0});
   clickable(balance(scales, {"tianping1"}));
   framed(scales.addChild("tianping_v3"), kUp * 0.6f);
   weighingPaper(scales, {"Plane", kBalancePan});

@@ -16,12 +16,14 @@ void sampleStopper(const TitrationBench& bench, Node& firstPipette) {
 
 void threePortions(const TitrationBench& bench, Node& rack, Node& bottle, Node& flask) {
   Node& rinse = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan3", "XSQ_HYG_RYP_Zhuan3"), dippedInto(bottle));
+  framed(rinse, {-1.3f, 0.5f, 0});  // Its view takes in the sink, where the rinse runs out next.
   fromRackInto(whenShown(rinse, 1.3f).from(rack.child("HYG_RYP")), bottle);
   sampleStopper(bench, rinse);
 
   Node& first = put(pipetteWithBulb(bench.desk, "HYG_RYP_Zhuan2", "XSQ_HYG_RYP_Zhuan2"), overMouth(bottle));
   first.child("XSQ_HYG_RYP_Zhuan2").hide();
-  Node& sample = framed(first.child("XinHYG_YMA"), {0.4f, -0.6f, 3});
+  // Its view is wide enough for the taps that come next.
+  Node& sample = framed(first.child("XinHYG_YMA"), {-0.8f, -0.6f, 3});
   runsOut(first, sample);
   whenShown(first, 0.8f).from(waitingAtSink(bench)).carryTo(overMouth(bottle));
   whenSwitchedOn(first, "Dip", 0.9f).until(0.1f).moveTo(dippedInto(bottle));
@@ -57,7 +59,7 @@ void samplingStation(const TitrationBench& bench) {
   // The same flask once it holds the sample.
   Node& filled = clickable(conicalFlask(bench.desk, {"GKP_ZM_1", kFlask})).hide();
   pourInto(filled, {.height = kSampleDepth});
-  filled.addChild("GKP_ZM_1_V3", {-0.3f, 2.5f, -0.9f});
+  filled.addChild("GKP_ZM_1_V3", {-1.9f, 2.5f, -0.9f});  // Between it and the taps, which come next.
   for (int number = 1; number <= 3; ++number)
     glassBead(filled, {"BLQ" + std::to_string(number) + "_GKP", beadInFlask(number)}).hide();
 }

@@ -25,11 +25,12 @@ inline constexpr Vec3 kFlask{-1.5f, 0, 0.5f};
 inline constexpr Vec3 kBlankFlask{0.2f, 0, 0.5f};
 inline constexpr Vec3 kPureWater{1.55f, 0, 0.55f};
 inline constexpr Vec3 kStarch{5.4f, 0, -0.2f};
-// and the front.
+// and the front, where the tall iodide bottle stands left of the low balance: the titration views look
+// over the balance.
 inline constexpr Vec3 kBeadDish{-1.45f, 0, -0.8f};
 inline constexpr Vec3 kCooledFlask{-0.25f, 0, -1.3f};
-inline constexpr Vec3 kBalance{1.2f, 0, -1.4f};
-inline constexpr Vec3 kIodide{2.45f, 0, -1.5f};
+inline constexpr Vec3 kBalance{2.45f, 0, -1.4f};
+inline constexpr Vec3 kIodide{1.15f, 0, -1.5f};
 
 inline constexpr Color kPurple = rgb(0x9c1478, 0.95f);
 
