@@ -10,8 +10,9 @@ void twoPortions(const TitrationBench& bench, Node& water, Node& flask) {
   Node& rack = bench.root.child("lab2/jiazione");
   fromRackInto(whenShown(transferPipette(rack, {"HYG_Xin", kUp * kRackedHeight}).hide(), 1.9f).take(), water);
 
+  // Its view is kept until the pipette is washed, and so takes in the taps on the left.
   Node& pipette =
-      framed(put(transferPipette(bench.desk, {"HYG_RYP_Zhuan6"}), dippedInto(water)), {-0.4f, 0.2f, 0})
+      framed(put(transferPipette(bench.desk, {"HYG_RYP_Zhuan6"}), dippedInto(water)), {-1.6f, 0.2f, 0})
           .hide();
   runsOut(pipette, pourInto(pipette, {.name = "XinHYG_YMA", .emptyAt = 0.49f, .fullAt = -0.53f, .fill = 0}));
   Node& hand = pipetteHand(pipette.addChild("XLG_LiuSuan"), "Shou_Guan_ST_LiuSuan");

@@ -14,7 +14,8 @@ constexpr Vec3 kInRack = kGraduatedRack + Vec3{0.4f, kRackedHeight, 0};
 
 // "PP" is the boiling of whichever flask stands on the stove.
 void heater(const TitrationBench& bench) {
-  Node& heater = framed(clickable(stove(bench.root, {"DCL", kStove})), {-0.7f, 0.9f, 1});
+  // Turned towards the bench views, whose line of sight to its front passes over the starch bottle.
+  Node& heater = framed(clickable(stove(bench.root, {"DCL", kStove, turn(35, kUp)})), {-0.7f, 0.9f, 1});
   wireGauze(heater, {"Gauze", kUp * (kStoveTop + 0.005f)});
   Node& bubbling = bench.desk.addChild("PP", kStove + kUp * kStoveTop).hide();
   boiling(bubbling, kDigestDepth).show();
