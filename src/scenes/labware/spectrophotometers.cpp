@@ -7,7 +7,7 @@ constexpr Color kCase = plastic(0xeceae2), kDark = matt(0x2b3036), kBlue = plast
 constexpr float kChamberTop = 1.15f, kChamberFloor = 0.45f, kTop = 1.5f;
 constexpr Vec3 kConsole{0.8f, 0.935f, -0.935f}, kKnob{0.8f, kTop, 0.3f};
 // The knob's window and caption slope, to be read from the front as well as from above.
-constexpr Vec3 kWindow = kKnob + Vec3{0, 0.26f, 0.7f}, kKnobCaption = kKnob + Vec3{0, 0.07f, -0.56f};
+constexpr Vec3 kWindow = kKnob + Vec3{0, 0.45f, 0.8f}, kKnobCaption = kKnob + Vec3{0, 0.07f, -0.56f};
 
 Quat plateSlope() { return turn(60, kRight); }
 Quat consoleSlope() { return turn(45, kRight); }
@@ -28,7 +28,7 @@ MeshPtr housing() {
   shape.box({-1.85f, 0.3f, 0.28f}, {-0.55f, kChamberTop - 0.01f, 0.31f});
   for (float x : {-1.86f, -0.57f}) shape.box({x, 0.3f, -1.3f}, {x + 0.03f, kChamberTop - 0.01f, 0.3f});
   shape.paint(kDark).box({-1.42f, kChamberFloor, -0.95f}, {-0.98f, kChamberFloor + 0.25f, 0.15f});
-  shape.at(kWindow, plateSlope()).paint(kCase).box({-0.61f, -0.23f, 0.004f}, {0.61f, 0.23f, 0.44f});
+  shape.at(kWindow, plateSlope()).paint(kCase).box({-0.61f, -0.6f, 0.004f}, {0.61f, 0.23f, 0.44f});
   shape.paint(kDark).box({-0.58f, -0.2f, 0}, {0.58f, 0.2f, 0.1f});
   shape.paint(matt(0xc9dcb8)).box({-0.55f, -0.17f, -0.006f}, {0.55f, 0.17f, 0.1f});
   shape.at(kKnobCaption, plateSlope()).paint(kCase).box({-0.55f, -0.14f, 0}, {0.55f, 0.14f, 0.16f});
