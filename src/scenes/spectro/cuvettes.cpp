@@ -11,7 +11,7 @@ constexpr Color kWaterInCuvette = rgb(0x8fd0fa, 0.95f);  // Stronger than elsewh
 constexpr Vec3 kCase{5.05f, 0, -2.7f};
 constexpr Vec3 kWasteBeaker{3.95f, 0, -2.85f};
 
-spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
+spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace, Material& collected) {
   const std::string digit = std::to_string(number), clipName = "BiSeMin" + digit;
   const float side = number == 1 ? -1 : 1;
   Node& glass = cuvette(stage.measuring, {"比色皿" + digit, kCase + Vec3{side * kCuvetteCaseSlot, 0.05f, 0}});
@@ -25,6 +25,7 @@ spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
   // The rules empty it at once; it is seen to run out only when it is tipped.
   Material& contents = state.Cylinder001->material;
   Node& waste = stream(stage.measuring, "Waste", {.sources = {glass.child("Lip")}, .downTo = 0.1f});
+  whileShown(waste, [&collected] { collected.setFill(std::min(collected.fill() + 0.0008f, 1.f)); });
   glidingSurface(liquid, [&contents, &waste, scale = contents.level](float present) {
     const float height = blend(scale.emptyHeight - 0.01f, scale.fullHeight, contents.fill());
     return waste.active() ? height : std::max(height, present);
@@ -65,7 +66,7 @@ spectro::BiSeMin& oneCuvette(const Stage& stage, int number, Node& waterPlace) {
   if (number == 2) bringToBench("BiSeMin2-4", 1.1f);
   clip(glass, clipName + "-3", 3.2f)
       .take()
-      .lift(0.8f)
+      .lift(1.8f)  // Over the wash bottle.
       .by(0.6f)
       .carryTo(inHolder.above(1.1f), 0.6f)
       .by(2.5f)
@@ -96,13 +97,14 @@ void cuvetteStation(const Stage& stage) {
   box.add<spectro::BiSeMinHeZi>(rules);
   rules.GBBiSeMinHeZi = box;
   Node& waste = beaker(stage.measuring, {"废液杯", kWasteBeaker});
-  pourInto(waste, {.height = 0.15f});
+  // It fills a little with every cuvette that is emptied into it.
+  Material& collected = pourInto(waste, {.height = 0.6f, .fill = 0.2f}).get<MeshRenderer>().material;
   stickLabel(waste, "废液", 0.36f, 0.55f, {0.7f, 0.4f});
 
   Node& waterPlace = placeMarker(stage.measuring, {"纯水位置", kWaterBottle}, {1.3f, 1.5f}, "纯水原位");
   waterPlace.add<spectro::TongYong>(rules);
-  rules.GBBiSeMin1 = oneCuvette(stage, 1, waterPlace);
-  rules.GBBiSeMin2 = oneCuvette(stage, 2, waterPlace);
+  rules.GBBiSeMin1 = oneCuvette(stage, 1, waterPlace, collected);
+  rules.GBBiSeMin2 = oneCuvette(stage, 2, waterPlace, collected);
   for (const auto& tube : rules.GBBiXueGuan) pouring(stage, *tube);
 }
 
