@@ -18,7 +18,8 @@ constexpr Vec3 kGunRest{-3.15f, 0, -2.2f};
 constexpr Vec3 kPipettingPlace{-2.3f, 0, -0.7f};
 constexpr Vec3 kCapAside{0.5f, 0, -0.9f};  // Clear of the open lid of the tip box.
 constexpr float kTravelHeight = 2.55f;     // Of the tip's point.
-constexpr float kArrowHoldPeriod = 0.06f;  // Short enough for one click to make one step.
+// A step comes after each 0.06 s held, so that an ordinary click of about a tenth of a second makes one.
+constexpr float kArrowHoldPeriod = 0.06f;
 
 Place pointAt(Vec3 ground, float height) {
   return Place(ground.x, height, ground.z).upright().withIts("Tip");
