@@ -165,7 +165,8 @@ void samplerStation(const TitrationBench& bench) {
   // The desk can be clicked only while the bottle is to go on it: a drag that begins there would otherwise
   // come between the clicks on the bottle and the sampler.
   Node& desk = bench.root.addChild("Box48");
-  desk.add<BoxCollider>(Bounds{{BenchPlan().left, -0.2f, kBenchFront}, {BenchPlan().right, 0.01f, kBenchBack}});
+  desk.add<BoxCollider>(
+      Bounds{{BenchPlan().left, -0.2f, kBenchFront}, {BenchPlan().right, 0.01f, kBenchBack}});
   accompanies(desk, filled);
 
   // Once it has been used, the sampler is put out of the way behind the sink.
