@@ -14,6 +14,9 @@ namespace {
 constexpr float kStartReading = 0.5f;
 constexpr float kFinalReadings[] = {5.2f, 5.45f, 5.6f, 5.85f};
 
+// The final reading is seen a little right of the middle, clear of the data form, which opens at the left.
+constexpr Vec3 kReadingBesideForm{-0.06f, 0, 0};
+
 constexpr Color kBrightBlue = rgb(0x1447e0, 0.9f);
 constexpr Vec3 kOnTile = underBurette(kStand);
 
@@ -157,7 +160,10 @@ void titrationStation(const TitrationBench& bench) {
   for (const char* part : {"DDJ", "DDG_GKP"})
     stand.child(part).layer = kIgnoreRaysLayer;  // Not clicked here.
   Node& burette = preparedAlkalineBurette(bench, stand, kStartReading);
-  for (int i = 0; i < 4; ++i) finalReading(burette, i + 2, i + 3, kFinalReadings[i]);
+  for (int i = 0; i < 4; ++i) {
+    finalReading(burette, i + 2, i + 3, kFinalReadings[i]);
+    framed(burette.child("SuanDDG_F_V3_" + std::to_string(i + 3)), kReadingBesideForm);
+  }
   heldForReading(burette, stand.child("JiaZi_DDG"));
   bead(burette, wasteBeaker(bench));
   thiosulfateBottles(bench);
