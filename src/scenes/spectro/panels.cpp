@@ -107,7 +107,8 @@ void chart(Node& frame, const Assay& assay, spectro::UI& ui) {
     point.add<Button>();
     ui.Dian[i] = point.add<spectro::UiDian>();
     ui.Dian[i]->Ui_Sprite = {rgb(0x16708f, 0.8f), 14};
-    ui.Dian[i]->UI = {label(point, "Label", around({14, 40}, {120, 22}),
+    // Above its point; the first one's stands to the right, clear of the axis.
+    ui.Dian[i]->UI = {label(point, "Label", around({i == 0 ? 60.f : 14.f, 40}, {120, 22}),
                             to_string(tube) + "号，" + decimal(mass) + " µg", kSmall)
                           .node()};
   }
