@@ -18,7 +18,15 @@ std::vector<Camera*> visibleCameras(Scene& scene) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Antialiasing antialiasingFor(std::string_view glRenderer) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+    if (glRenderer.find(software) != std::string_view::npos) return Antialiasing::Smoothing;
+  return Antialiasing::Multisampling;
+}
+
+Renderer::Renderer() : Renderer(antialiasingFor(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {}
+
+Renderer::Renderer(Antialiasing antialiasing) : antialiasing_(antialiasing) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
@@ -68,10 +76,18 @@ void Renderer::drawCamera(const Camera& camera, Surface& destination) {
   if (!drawn) blit(picture, destination, {"copy"}, 0);
 
   if (cameraDepth_) pool_.giveBack(*std::exchange(cameraDepth_, nullptr));
+  unsmoothed_ = nullptr;
   pool_.giveBack(picture);
 }
 
 Surface& Renderer::photograph(const Camera& camera, Size size) {
+  if (antialiasing_ == Antialiasing::Smoothing) {
+    Surface& picture = pool_.borrow(size, kDepthBits);
+    picture.bind();
+    scenePass_.draw(items_, camera);
+    unsmoothed_ = &picture;
+    return picture;
+  }
   const Surface& sampled = pool_.borrow(size, kDepthBits, 4);
   Surface& picture = pool_.borrow(size);
   sampled.bind();
@@ -81,9 +97,11 @@ Surface& Renderer::photograph(const Camera& camera, Size size) {
   return picture;
 }
 
-Program& Renderer::program(std::string_view vertexShader, const std::string& fragmentShader, int pass) {
-  const std::string defines = "#define PASS " + std::to_string(pass) + '\n';
-  return effectPrograms_.try_emplace({fragmentShader, pass}, vertexShader, fragmentShader, defines)
+Program& Renderer::program(std::string_view vertexShader, const std::string& fragmentShader, int pass,
+                           bool smoothing) {
+  const std::string defines =
+      "#define PASS " + std::to_string(pass) + '\n' + (smoothing ? "#define SMOOTHING\n" : "");
+  return effectPrograms_.try_emplace({fragmentShader, pass, smoothing}, vertexShader, fragmentShader, defines)
       .first->second.use();
 }
 
@@ -96,7 +114,7 @@ void Renderer::renderWithShader(const Camera& camera, RenderTexture& target, con
 
 void Renderer::blit(const RenderTexture& source, RenderTexture& target, const EffectMaterial& material,
                     int pass) {
-  Program& shader = program("screen", material.shader, pass);
+  Program& shader = program("screen", material.shader, pass, &source == unsmoothed_);
   int unit = 0;
   const auto bindTexture = [&](std::string_view name, const RenderTexture* texture) {
     if (!texture || !shader.has(name)) return;
@@ -117,7 +135,7 @@ void Renderer::blit(const RenderTexture& source, RenderTexture& target, const Ef
 void Renderer::blitFourTaps(const RenderTexture& source, RenderTexture& target,
                             const EffectMaterial& material, const std::array<Vec2, 4>& taps) {
   const Vec2 size{source.width, source.height};
-  program("screen", material.shader, 0)
+  program("screen", material.shader, 0, &source == unsmoothed_)
       .set("uFirstTaps", Vec4{taps[0] / size, taps[1] / size})
       .set("uLastTaps", Vec4{taps[2] / size, taps[3] / size});
   blit(source, target, material, 0);

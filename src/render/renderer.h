@@ -6,16 +6,23 @@
 
 namespace waterlab::render {
 
+// How a camera's picture loses its stair steps. A software renderer spends more on four samples a pixel
+// than on all the rest of a frame, so there the picture has one, and is smoothed as it is read.
+enum class Antialiasing { Multisampling, Smoothing };
+Antialiasing antialiasingFor(std::string_view glRenderer);
+
 // Draws with OpenGL ES 3.0 into the framebuffer that is bound when `draw` is called. It holds nothing that
 // the scene does not, so after a lost context a new Renderer simply takes over.
 class Renderer : public Graphics {
  public:
-  // Needs a current context. Throws std::runtime_error if that cannot run the shaders.
+  // Need a current context. Throw std::runtime_error if that cannot run the shaders.
   Renderer();
+  explicit Renderer(Antialiasing antialiasing);
 
   void draw(Application& app, int width, int height) override;
 
-  // An effect's shader is the name of a fragment shader in shaders/; it sees its pass as the macro PASS.
+  // An effect's shader is the name of a fragment shader in shaders/; it sees its pass as the macro PASS, and
+  // reads the camera's picture with picture().
   bool supportsImageEffects() const override { return true; }
   bool supportsDepthTextures() const override { return true; }
   bool supportsShader(const std::string& shader) const override { return hasFragmentShader(shader); }
@@ -36,8 +43,10 @@ class Renderer : public Graphics {
  private:
   void drawCamera(const Camera& camera, Surface& destination);
   Surface& photograph(const Camera& camera, Size size);
-  Program& program(std::string_view vertexShader, const std::string& fragmentShader, int pass);
+  Program& program(std::string_view vertexShader, const std::string& fragmentShader, int pass,
+                   bool smoothing = false);
 
+  Antialiasing antialiasing_;
   FrameCost cost_;
   MeshCache meshes_{cost_};
   ScreenTriangle screen_{cost_};
@@ -45,11 +54,12 @@ class Renderer : public Graphics {
   ScenePass scenePass_{meshes_, shadows_};
   UiPass uiPass_{screen_, cost_};
   TexturePool pool_;
-  std::map<std::pair<std::string, int>, Program> effectPrograms_;
+  std::map<std::tuple<std::string, int, bool>, Program> effectPrograms_;
 
   // During a frame.
   DrawList items_;
   Surface* cameraDepth_ = nullptr;
+  const Surface* unsmoothed_ = nullptr;
 };
 
 }  // namespace waterlab::render

@@ -7,7 +7,8 @@
 namespace waterlab::render {
 
 // Soft shadows for the price of one texture read: everything that stands on the work surface is flattened
-// onto it along the light, and the picture blurred. It is kept until something moves.
+// onto it along the light, and the picture blurred. It is kept until something moves, and then only what
+// has moved is flattened again, onto a kept picture of the rest.
 class ShadowPass {
  public:
   ShadowPass(MeshCache& meshes, ScreenTriangle& screen) : meshes_(meshes), screen_(screen) {}
@@ -27,7 +28,8 @@ class ShadowPass {
     bool operator==(const Caster&) const = default;
   };
 
-  void redraw();
+  void flatten(const std::vector<Caster>& casters);
+  void blur();
 
   static constexpr Size kSize{768, 320};
   MeshCache& meshes_;
@@ -36,7 +38,9 @@ class ShadowPass {
   Program blur_{"screen", "shadow_blur"};
   Target picture_{kSize, false};
   Target scratch_{kSize, false};
-  std::vector<Caster> drawn_;
+  Target still_{kSize, false};  // The casters of `stillCasters_`, flattened but not blurred.
+  std::vector<Caster> drawn_, stillCasters_;
+  bool stillDrawn_ = false;
   Mat4 toSurface_{1};
   Vec3 towardsLight_ = kUp;
 };

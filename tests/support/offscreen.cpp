@@ -36,9 +36,10 @@ void Photo::save(const std::string& pngFile) const {
     throw std::runtime_error("cannot write " + pngFile);
 }
 
-Offscreen::Offscreen() {
+Offscreen::Offscreen(std::optional<render::Antialiasing> antialiasing) {
   makeContextCurrent();
-  renderer_ = std::make_unique<render::Renderer>();
+  renderer_ =
+      antialiasing ? std::make_unique<render::Renderer>(*antialiasing) : std::make_unique<render::Renderer>();
 }
 
 void Offscreen::draw(Application& app, float density) {

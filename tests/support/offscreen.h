@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/application.h"
 #include "render/renderer.h"
 
@@ -16,7 +18,8 @@ struct Photo {
 // The real renderer, without a window.
 class Offscreen {
  public:
-  Offscreen();
+  // With the anti-aliasing that suits the device, unless told.
+  explicit Offscreen(std::optional<render::Antialiasing> antialiasing = {});
 
   void draw(Application& app, float density = 1);
   Photo photograph(Application& app, float density = 1);

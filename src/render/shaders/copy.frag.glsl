@@ -2,4 +2,4 @@ in vec2 vUv;
 uniform sampler2D _MainTex;
 out vec4 oColor;
 
-void main() { oColor = vec4(texture(_MainTex, vUv).rgb, 1.0); }
+void main() { oColor = vec4(picture(_MainTex, vUv).rgb, 1.0); }

@@ -20,7 +20,7 @@ float farthestAround(sampler2D image) {
 
 void main() {
 #if PASS == 0 || PASS == 1 || PASS == 4 || PASS == 5
-  vec4 below = texture(_MainTex, vUv);
+  vec4 below = picture(_MainTex, vUv);
   float inside = texture(_WhiteTex, vUv).r;
 #if PASS == 1 || PASS == 5
   inside = smoothstep(0.1, 0.9, inside);  // Rounds off the steps of a half-size silhouette.
@@ -33,7 +33,7 @@ void main() {
 #elif PASS == 2
   oColor = vec4(0.0);
 #elif PASS == 3
-  oColor = over(texture(_AddTex, vUv), texture(_MainTex, vUv));
+  oColor = over(texture(_AddTex, vUv), picture(_MainTex, vUv));
 #elif PASS == 8 || PASS == 12
   oColor = texture(_MainTex, vUv) * step(distanceAt(_SecDepth, vUv), farthestAround(_CameraDepth) + _MinZ);
 #elif PASS == 11
