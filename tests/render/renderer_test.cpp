@@ -86,6 +86,28 @@ TEST_F(Rendering, InsetsLieOverTheMainViewAndTheCanvasOverBothAtAnyDensity) {
   }
 }
 
+// Of a frame only the rim is drawn; its round corners must still be whole, and its middle clear.
+TEST_F(Rendering, AFrameInksItsWholeRimAndNothingWithin) {
+  Node& canvas = Canvas::create(scene, "Canvas");
+  scenes::box(canvas, "Frame", scenes::filling(40),
+              {.color = {0, 0, 0, 0}, .cornerRadius = 60, .border = {0, 1, 0, 1}, .borderWidth = 6});
+  const Photo photo = offscreen.photograph(app);
+  const auto inked = [&](Vec2 pixel) { return photo.at(pixel).g > 0.3f; };
+  // From the middle of each side and from a corner towards the middle: clear, then the rim, then clear.
+  for (const Vec2 from :
+       {Vec2{0, 200}, Vec2{399, 200}, Vec2{200, 0}, Vec2{200, 399}, Vec2{0, 0}, Vec2{399, 399}}) {
+    int crossings = 0;
+    bool wasInked = false;
+    for (float t = 0; t <= 1; t += 1.f / 512) {
+      const bool now = inked(glm::round(blend(from, kMiddle, t)));
+      crossings += now != wasInked;
+      wasInked = now;
+    }
+    EXPECT_EQ(crossings, 2) << from.x << ", " << from.y;
+  }
+  EXPECT_FALSE(inked(kMiddle));
+}
+
 TEST_F(Rendering, AShadowFollowsItsObject) {
   camera.node().local = {{0, 10, 0}, euler(90, 0, 0)};
   root.addChild("Light").add<Lighting>(Vec2{20, 20}).direction = {1, -1, 0};

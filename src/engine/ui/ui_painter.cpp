@@ -22,11 +22,22 @@ void UiPainter::box(Rect rect, Color color, float cornerRadius, float thickness)
   if (color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
   const Vec2 half = rect.size / 2.f * scale_;
   const Vec4 shape{half, std::min({cornerRadius * scale_, half.x, half.y}), thickness * scale_};
-  for (Vec2 corner : kCorners) {
-    const Vec2 reach = (corner * 2.f - 1.f) * (half + 1.f);  // One more pixel, for the soft edge.
-    vertices_.push_back(
-        {transformPoint(toDevice_, {rect.centre() + reach / scale_, 0}), reach, shape, color});
-  }
+  // Corners are given as reaches from the middle of the box, in device pixels.
+  const auto quad = [&](Vec2 from, Vec2 to) {
+    for (Vec2 corner : kCorners) {
+      const Vec2 reach = from + (to - from) * corner;
+      vertices_.push_back(
+          {transformPoint(toDevice_, {rect.centre() + reach / scale_, 0}), reach, shape, color});
+    }
+  };
+  const Vec2 outer = half + 1.f;  // One more pixel, for the soft edge.
+  // Of a frame, only the rim is drawn: nothing further in than its thickness and corner reaches the ink.
+  const Vec2 inner = half - (shape.w + shape.z + 1);
+  if (thickness <= 0 || glm::any(glm::lessThan(inner, Vec2{8}))) return quad(-outer, outer);
+  quad(-outer, {outer.x, -inner.y});
+  quad({-outer.x, inner.y}, outer);
+  quad({-outer.x, -inner.y}, {-inner.x, inner.y});
+  quad({inner.x, -inner.y}, {outer.x, inner.y});
 }
 
 void UiPainter::text(std::u32string_view line, Vec2 baselineStart, float size, Color color, bool bold) {

@@ -29,27 +29,24 @@ vec2 packDistance(float fromEye) {
 float unpackDistance(vec4 texel) { return (1.0 - texel.r - texel.g / 255.0) * kFarthest; }
 
 // A read of a camera's picture at a pixel's centre. Drawn with one sample a pixel, where multisampling costs
-// too much, the picture is anti-aliased here: the four diagonal neighbours tell which way an edge runs, and
-// the pixel takes the average of two reads along it, so that the steps of a staircase blend into a ramp. In
-// a flat area both reads fall on the pixel itself.
+// too much, the picture is anti-aliased here: where the brightness changes, the pixel is blended with its
+// neighbours along the edge, which turns the steps of a staircase into a ramp. Flat areas and gentle
+// shading keep their own colour.
 #ifdef SMOOTHING
-float brightnessAt(sampler2D image, ivec2 pixel, ivec2 last) {
-  return dot(texelFetch(image, clamp(pixel, ivec2(0), last), 0).rgb, vec3(0.3, 0.59, 0.11));
-}
-
 vec4 picture(sampler2D image, vec2 uv) {
   ivec2 last = textureSize(image, 0) - 1, pixel = ivec2(uv * vec2(last + 1));
-  float upLeft = brightnessAt(image, pixel + ivec2(-1, 1), last);
-  float upRight = brightnessAt(image, pixel + ivec2(1, 1), last);
-  float downLeft = brightnessAt(image, pixel + ivec2(-1, -1), last);
-  float downRight = brightnessAt(image, pixel + ivec2(1, -1), last);
-  // Across the steepest change, turned a quarter, and in pixels: a faint edge is followed about as far as a
-  // strong one, up to eight pixels each way.
-  vec2 along = vec2(downLeft + downRight - upLeft - upRight, upLeft + downLeft - upRight - downRight);
-  float damping = max((upLeft + upRight + downLeft + downRight) / 32.0, 1.0 / 128.0);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0);
-  vec2 reach = along / (6.0 * vec2(last + 1));
-  return 0.5 * (textureLod(image, uv - reach, 0.0) + textureLod(image, uv + reach, 0.0));
+  vec4 middle = texelFetch(image, pixel, 0);
+  vec4 left = texelFetch(image, max(pixel - ivec2(1, 0), 0), 0);
+  vec4 right = texelFetch(image, min(pixel + ivec2(1, 0), last), 0);
+  vec4 below = texelFetch(image, max(pixel - ivec2(0, 1), 0), 0);
+  vec4 above = texelFetch(image, min(pixel + ivec2(0, 1), last), 0);
+  const vec4 kBrightness = vec4(0.3, 0.59, 0.11, 0.0);
+  vec2 change = vec2(dot(right - left, kBrightness), dot(above - below, kBrightness));
+  // An edge that runs across the rows blends with the pixels beside it, one along the columns with those
+  // above and below.
+  vec2 along = abs(change.yx) / (abs(change.x) + abs(change.y) + 1e-4);
+  vec4 neighbours = 0.5 * (along.x * (left + right) + along.y * (below + above));
+  return mix(middle, 0.5 * (middle + neighbours), smoothstep(0.02, 0.12, length(change)));
 }
 #else
 vec4 picture(sampler2D image, vec2 uv) { return texture(image, uv); }

@@ -11,6 +11,9 @@ float boxCoverage() {
 }
 
 void main() {
-  float coverage = vShape.x > 0.0 ? boxCoverage() : min(1.15 * textureLod(uGlyphs, vUv, 0.0).r, 1.0);
+  // Glyphs are set on whole pixels at the size they were rasterised at, so each pixel reads one texel.
+  ivec2 atlasSize = textureSize(uGlyphs, 0);
+  float ink = texelFetch(uGlyphs, clamp(ivec2(vUv * vec2(atlasSize)), ivec2(0), atlasSize - 1), 0).r;
+  float coverage = vShape.x > 0.0 ? boxCoverage() : min(1.15 * ink, 1.0);
   oColor = premultiplied(vColor.rgb, vColor.a * coverage);
 }
