@@ -71,8 +71,15 @@ void logicFrame(benchmark::State& state, const std::string& scene) {
   state.counters["frames"] = double(script.size());
 }
 
+template <class T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The median of several batches, since the machine's pace can change within a second.
 double fullScreenPass() {
-  constexpr int kPasses = 20;
+  constexpr int kBatches = 9, kPasses = 5;
   Graphics& graphics = offscreen().renderer();
   RenderTexture &from = graphics.borrow(int(kScreen.x), int(kScreen.y)),
                 &to = graphics.borrow(from.width, from.height);
@@ -81,12 +88,15 @@ double fullScreenPass() {
     glFinish();
   };
   pass();
-  const double total = secondsFor([&] {
-    for (int i = 0; i < kPasses; ++i) pass();
-  });
+  std::vector<double> batches;
+  for (int batch = 0; batch < kBatches; ++batch)
+    batches.push_back(secondsFor([&] {
+                        for (int i = 0; i < kPasses; ++i) pass();
+                      }) /
+                      kPasses);
   graphics.giveBack(from);
   graphics.giveBack(to);
-  return total / kPasses;
+  return median(batches);
 }
 
 // The frame with the most draw calls, found among every twentieth in tiny pictures. It is timed with the
@@ -112,12 +122,11 @@ void busiestFrame(benchmark::State& state, const std::string& scene) {
     replay.step(script[frame]);
     if (frame + kStride > busiest) times.push_back(secondsFor([&] { offscreen().draw(replay.app); }));
   }
-  std::sort(times.begin(), times.end());
-  const double median = times[times.size() / 2];
-  for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(median);
+  const double frame = median(times);
+  for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(frame);
   state.counters["draw_calls"] = most.drawCalls;
   state.counters["triangles"] = most.triangles;
-  state.counters["full_screen_passes"] = median / fullScreenPass();
+  state.counters["full_screen_passes"] = frame / fullScreenPass();
 }
 
 void add(const std::string& name, void (*measure)(benchmark::State&, const std::string&), int iterations) {

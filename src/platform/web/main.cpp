@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cctype>
 
 #include "engine/ui/input_field.h"
@@ -55,6 +56,21 @@ Laboratory& laboratory() {
   return instance;
 }
 
+// What draws: browsers name the device only through an extension, where they offer it at all.
+EM_JS(void, readDeviceName, (char* buffer, int size), {
+  const info = GLctx.getExtension("WEBGL_debug_renderer_info");
+  const name = new TextEncoder().encode(String(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER)));
+  const length = Math.min(name.length, size - 1);
+  HEAPU8.set(name.subarray(0, length), buffer);
+  HEAPU8[buffer + length] = 0;
+});
+
+std::string deviceName() {
+  std::array<char, 256> name{};
+  readDeviceName(name.data(), int(name.size()));
+  return name.data();
+}
+
 bool createContext() {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -92,7 +108,9 @@ EMSCRIPTEN_KEEPALIVE bool waterlab_set_drawing(bool drawing) try {
   Laboratory& lab = laboratory();
   lab.renderer.reset();
   lab.drawnSize = {0, 0};
-  if (drawing) lab.renderer = std::make_unique<render::Renderer>();
+  if (drawing) {
+    lab.renderer = std::make_unique<render::Renderer>(render::antialiasingFor(deviceName()));
+  }
   return true;
 } catch (const std::runtime_error& error) {
   laboratory().host.log(Severity::Error, error.what());
