@@ -59,7 +59,8 @@ Laboratory& laboratory() {
 // What draws: browsers name the device only through an extension, where they offer it at all.
 EM_JS(void, readDeviceName, (char* buffer, int size), {
   const info = GLctx.getExtension("WEBGL_debug_renderer_info");
-  const name = new TextEncoder().encode(String(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER)));
+  const name = new TextEncoder().encode(
+      String(GLctx.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : GLctx.RENDERER)));
   const length = Math.min(name.length, size - 1);
   HEAPU8.set(name.subarray(0, length), buffer);
   HEAPU8[buffer + length] = 0;
