@@ -128,8 +128,17 @@ void Renderer::blit(const RenderTexture& source, RenderTexture& target, const Ef
     if (const auto* vector = std::get_if<Vec4>(&value)) shader.set(name, *vector);
     if (const auto* texture = std::get_if<const RenderTexture*>(&value)) bindTexture(name, *texture);
   }
-  Surface::of(target).bind();
+  const Surface& surface = Surface::of(target);
+  surface.bind();
+  if (material.drawsAll()) return screen_.draw();
+  const Vec2 size{target.width, target.height};
+  const Size from = glm::max(glm::floor(material.area.min * size), Vec2{0}),
+             to = glm::min(glm::ceil(material.area.max() * size), size);
+  if (glm::any(glm::lessThanEqual(to, from))) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(surface.corner.x + from.x, surface.corner.y + from.y, to.x - from.x, to.y - from.y);
   screen_.draw();
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::blitFourTaps(const RenderTexture& source, RenderTexture& target,

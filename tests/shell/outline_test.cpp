@@ -91,6 +91,36 @@ TEST_F(Outline, TopObjectsCutIntoTheSilhouette) {
   EXPECT_EQ(find("Top").layer, 0);
 }
 
+// The glow is mixed in only round the markers; however far the blur spreads it, it fades out inside that
+// area.
+TEST_F(Outline, TheGlowFadesOutWithinTheAreaItIsMixedIn) {
+  Node& marked = tile(root, "Marked", {-2, 1, 0});
+  OutlineGlowRenderer* marker = &marked.add<OutlineGlowRenderer>();
+  effect().OutlineStrength = 1000;  // The faintest tail shows.
+  for (const bool quarter : {true, false})
+    for (const auto& [steps, spread] : {std::pair{1, 0.f}, {2, 0.6f}, {4, 1.f}}) {
+      SCOPED_TRACE(::testing::Message() << quarter << ' ' << steps << ' ' << spread);
+      effect().QuarterResolutionSecondRender = quarter;
+      effect().BlurSteps = steps;
+      effect().BlurSpread = spread;
+      const Photo photo = photograph();
+      const Rect area = effect().glowArea({marker}, kFixtureScreen);
+      if (steps == 2) {
+        EXPECT_LT(area.size.x * area.size.y, 0.15f) << "most of the picture is only copied";
+      }
+      EXPECT_TRUE(near(photo.at(beside(-2, 1)), kCyan, 0.25f));
+      const Vec2 low = glm::ceil(area.min * kFixtureScreen),
+                 high = glm::floor(area.max() * kFixtureScreen) - 1.f;
+      ASSERT_TRUE(low.x > 0 && low.y > 0 && high.x < 399 && high.y < 399);
+      for (float t = 0; t <= 1; t += 1.f / 64)
+        for (const Vec2 edge : {Vec2{blend(low.x, high.x, t), low.y}, Vec2{blend(low.x, high.x, t), high.y},
+                                Vec2{low.x, blend(low.y, high.y, t)}, Vec2{high.x, blend(low.y, high.y, t)}})
+          ASSERT_EQ(photo.at(glm::floor(edge)), kBlack) << edge.x << ", " << edge.y;
+    }
+  marker->DrawOutline = false;
+  EXPECT_EQ(effect().glowArea({marker}, kFixtureScreen).size, Vec2{0}) << "nothing to mix";
+}
+
 TEST_F(Outline, ClampsItsSettingsAndStepsAsideWithoutItsShaders) {
   tile(root, "Marked", {0, 0, 0}).add<OutlineGlowRenderer>();
   effect().BlurSteps = 9;

@@ -19,10 +19,17 @@ struct RenderTexture {
   int depthBits = 0;
 };
 
-// A shader by name, and the values of its properties.
+// A shader by name, the values of its properties, and the part of the target that it draws, in fractions of
+// the target's size from its lower left corner. The rest of the target keeps what it holds.
 struct EffectMaterial {
   std::string shader;
   std::map<std::string, std::variant<float, Vec4, const RenderTexture*>> properties;
+  Rect area{{0, 0}, {1, 1}};
+
+  bool drawsAll() const {
+    return glm::all(glm::lessThanEqual(area.min, Vec2{0})) &&
+           glm::all(glm::greaterThanEqual(area.max(), Vec2{1}));
+  }
 };
 
 // Draws the application's scene. The logic runs the same with or without one.

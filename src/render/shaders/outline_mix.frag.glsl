@@ -41,6 +41,6 @@ void main() {
 #elif PASS == 13
   oColor = texture(_MainTex, vUv) * step(distanceAt(_SecDepth, vUv), farthestAround(_DSD) + _MinZ);
 #else
-  oColor = texture(_MainTex, vUv);
+  oColor = picture(_MainTex, vUv);
 #endif
 }

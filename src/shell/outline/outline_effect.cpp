@@ -1,6 +1,7 @@
 #include "shell/outline/outline_effect.h"
 
 #include "engine/application.h"
+#include "engine/graphics/mesh_renderer.h"
 
 namespace waterlab::shell {
 namespace {
@@ -107,7 +108,53 @@ void OutlineGlowEffectScript::renderCombined(Frame& frame) {
   }
   if (DepthTest) removeHiddenParts(frame, QuarterResolutionSecondRender ? kDepthTestWithPrepass : kDepthTest);
   blur(frame, {OutlineColor, OutlineStrength, BlurSteps, BlurSpread});
+  // Mixing costs several reads a pixel, so the picture is copied and the glow mixed only where it can fall.
+  m_Mat.area = glowArea(temp_renderers, {frame.source.width, frame.source.height});
+  if (!m_Mat.drawsAll()) frame.graphics.blit(frame.source, frame.destination, {MixPassShader}, kCopy);
   frame.graphics.blit(frame.source, frame.destination, m_Mat, kGlow + smoothness());
+  m_Mat.area = {};
+}
+
+Rect OutlineGlowEffectScript::glowArea(const std::vector<OutlineGlowRenderer*>& markers,
+                                       Vec2 pictureSize) const {
+  const Rect all{{0, 0}, {1, 1}};
+  if (!scam) return all;
+  // How far the blur spreads a silhouette, in pixels of the picture: each pass by its taps and the texel that
+  // filtering adds, and the last read once more.
+  const float silhouetteTexel = QuarterResolutionSecondRender ? 2.f : 1.f, blurTexel = 2 * silhouetteTexel;
+  float reach = silhouetteTexel * (BlurSpread + 1) + 2 * blurTexel + 2;
+  for (int step = 0; step < BlurSteps; ++step) reach += blurTexel * (BlurSpread * float(step) + 1.5f);
+
+  const Mat4 toClip = scam->projection() * scam->view();
+  Vec2 low{kInfinity}, high{-kInfinity};
+  bool behind = false;
+  const auto include = [&](Node& object) {
+    for (auto& component : object.components()) {
+      const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+      if (!renderer || !renderer->mesh) continue;
+      Bounds extent = renderer->mesh->bounds;
+      extent.include(extent.centre() + renderer->material.drift);
+      const Mat4 toObjectClip = toClip * object.worldMatrix();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point =
+            glm::mix(extent.min, extent.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1));
+        const Vec4 clip = toObjectClip * Vec4(point, 1);
+        behind |= clip.w < 1e-3f;
+        const Vec2 onScreen = (Vec2(clip) / clip.w * 0.5f + 0.5f) * pictureSize;
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+      }
+    }
+  };
+  for (OutlineGlowRenderer* marker : markers) {
+    if (!marker->DrawOutline || !marker->enabled()) continue;
+    marker->IncludeChildMeshes ? marker->node().walk(include) : include(marker->node());
+  }
+  if (behind) return all;
+  if (low.x > high.x) return {};
+  low = (low - reach) / pictureSize;
+  high = (high + reach) / pictureSize;
+  return {low, high - low};
 }
 
 void OutlineGlowEffectScript::renderSplit(Frame& frame) {

@@ -37,6 +37,10 @@ class OutlineGlowEffectScript : public ImageEffect {
 
   void onRenderImage(Graphics& graphics, const RenderTexture& source, RenderTexture& destination) override;
 
+  // The part of a camera's picture, in fractions of it, where the glow of these markers can fall with the
+  // blur as it is set.
+  Rect glowArea(const std::vector<OutlineGlowRenderer*>& markers, Vec2 pictureSize) const;
+
  protected:
   void start() override;
 
